@@ -1,0 +1,44 @@
+#pragma once
+// The application object: opens the one database file at start-up, keeps the connection for the
+// run, carries the schema versions this build expects, handles the menu commands and offers the
+// list-filling helpers. Its database part needs no widget and lives in the core library; the
+// menu handlers and list helpers are defined in the GUI library (App_*_ui.cpp).
+#include "data/SqlConnection.h"
+
+#include <QString>
+
+class App {
+public:
+    static constexpr int DatabaseVersion = 4;
+    static constexpr int StructureVersion = 12;
+
+    // The folder that holds the program, "RSDB.rsd" and "Log". The program passes its own folder;
+    // tests pass a temporary one.
+    static void setProgramFolder(const QString& folder);
+    static QString programFolder();
+    static QString databasePath();
+
+    // The calling thread's connection to "RSDB.rsd". The main thread gets the one Event_Open made;
+    // the search and mail threads each get their own, opened the same way.
+    static SqlConnection& RSysDB();
+
+    // Opens the database. False when the program must end (exit status 0): the user has been told.
+    static bool Event_Open();
+    static void Event_Close();
+    static void DisplayDatabaseError(bool rollbackFlag);
+
+    // ---- menu command handlers (GUI library) ----
+    static void _mSubCompanyMaster_Action();
+    static void _mSubDataExport_Action();
+    static void _mSubUser_Action();
+    static void _mSubEmailConfig_Action();
+    static void _mSubDataImport_Action();
+    static void _mSubSendEmail_Action();
+    static void _mSubQuit_Action();
+
+    // ---- list and pop-up filling helpers (GUI library) ----
+#include "app/App_populate.inc"
+
+private:
+    App() = delete;
+};

@@ -1,0 +1,59 @@
+#include "app/MessageDialog_ui.h"
+
+#include "app/MessageService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon iconFor(int code)
+{
+    switch (code) {
+    case 1:
+        return QMessageBox::Information;
+    case 3:
+        return QMessageBox::Warning;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int showRealDialog(const MessageDialogRequest& r)
+{
+    QMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setIcon(iconFor(r.icon));
+    box.setText(r.message);
+    if (!r.explanation.isEmpty())
+        box.setInformativeText(r.explanation);
+    QPushButton* action = r.showAction ? box.addButton(r.actionCaption, QMessageBox::AcceptRole) : nullptr;
+    QPushButton* alternate = r.showAlternate ? box.addButton(r.alternateCaption, QMessageBox::ActionRole) : nullptr;
+    QPushButton* cancel = r.showCancel ? box.addButton(r.cancelCaption, QMessageBox::RejectRole) : nullptr;
+    QPushButton* def = r.defaultButton == 1 ? action : r.defaultButton == 2 ? cancel : r.defaultButton == 3 ? alternate : nullptr;
+    if (def)
+        box.setDefaultButton(def);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked && clicked == action)
+        return 1;
+    if (clicked && clicked == alternate)
+        return 3;
+    if (clicked && clicked == cancel)
+        return 2;
+    return 0;
+}
+
+void showRealBox(const QString& text)
+{
+    QMessageBox::information(nullptr, QApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+}  // namespace
+
+void installGuiMessageService()
+{
+    MessageService::setDialogHandler(showRealDialog);
+    MessageService::setBoxHandler(showRealBox);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Helpers every part of the program shares: daily log, the message dialog, money text,
+// text cleaning, date-time conversion, thumbnails and small text utilities.
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+class PopupMenu;
+
+namespace modGlobal {
+
+// Appends one entry to the day's log file in "<program folder>/Log". Never fails; always 0.
+int WriteLog(const QString& tag, const QString& message);
+
+// The program's one three-button message dialog. Returns 1 action, 2 cancel, 3 alternate, 0 none.
+int ShowMessageDialog(bool actionShown, bool cancelShown, bool alternateShown,
+                      const QString& actionCaption, const QString& cancelCaption,
+                      const QString& alternateCaption, const QString& message,
+                      const QString& explanation, int icon, int defaultButton);
+
+// Money text: ".50", "-.50", "1234.57"; point as decimal mark whatever the locale.
+QString getRoundedAndFormatedWith2DigitString(double amount);
+// Every apostrophe becomes a blank, then outer white space is trimmed.
+QString EscapeSQLDataWithTrim(const QString& text);
+// "YYYY-MM-DD HH:MM:SS" (or a date alone) to date seconds; fields read by position.
+double ConvertSQLDateTimeToDouble(const QString& sqlDateTime);
+// Scaled so that the longer side has `size` pixels; a null picture gives a null picture.
+QImage GetThumbnail(const QImage& picture, int size);
+// Selects entries one after the other until one's text matches (ignoring case); see the .cpp.
+int get_Popupmenu_ListIndex(PopupMenu* menu, const QString& text);
+QString CutString_With_DotEnding(const QString& text, int n);
+int get_the_Last_Day_Of_the_Month(int year, int month);
+
+// Leading-number parse, as windows read amounts back from labels and cells ("12.5abc" -> 12.5,
+// "abc" -> 0, ".50" -> 0.5, "-.50" -> -0.5).
+double leadingNumber(const QString& text);
+
+// ---- Date seconds -------------------------------------------------------------------------
+// One epoch for the whole program (1904-01-01 00:00:00 local wall-clock time). Seconds count
+// wall-clock time without DST jumps: every day is 86400 s, every rental slot 1800 s.
+double nowSeconds();
+double toSeconds(const QDate& date, const QTime& time = QTime(0, 0));
+double toSeconds(const QDateTime& wallClock);
+QDateTime fromSeconds(double seconds);  // wall-clock fields (time spec UTC, used as a plain calendar)
+QDate dateOfSeconds(double seconds);
+// The one formatter: "YYYY-MM-DD HH:MM:SS" (never a "T").
+QString toSqlDateTime(double seconds);
+QString toSqlDate(double seconds);
+QString nowSqlDateTime();
+
+// Case folding used on both sides of a case-insensitive match (program and SQL function fold()).
+QString foldCase(const QString& text);
+
+}  // namespace modGlobal

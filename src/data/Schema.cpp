@@ -1,0 +1,147 @@
+#include "data/Schema.h"
+
+#include "app/modGlobal.h"
+
+namespace Schema {
+
+const Table* findTable(const QString& name)
+{
+    for (const Table& t : tables())
+        if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+const Column* findColumn(const Table& table, const QString& name)
+{
+    for (const Column& c : table.columns)
+        if (name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+static QString columnSql(const Column& c)
+{
+    QString sql = QStringLiteral("\"%1\" %2").arg(QLatin1String(c.name), QLatin1String(c.type));
+    if (c.constraint && *c.constraint)
+        sql += QLatin1Char(' ') + QLatin1String(c.constraint);
+    return sql;
+}
+
+QString createTableSql(const Table& table, int version)
+{
+    QStringList cols;
+    for (const Column& c : table.columns)
+        if (c.since <= version)
+            cols << columnSql(c);
+    return QStringLiteral("CREATE TABLE \"%1\" (%2);").arg(QLatin1String(table.name), cols.join(QStringLiteral(", ")));
+}
+
+static bool indexCoversOnly(const Table& table, const Index& index, int version)
+{
+    if (index.since > version)
+        return false;
+    const QStringList cols = QString::fromLatin1(index.columns).split(QLatin1Char(','));
+    for (const QString& raw : cols) {
+        QString name = raw.trimmed();
+        name = name.section(QLatin1Char(' '), 0, 0);  // "col DESC" / "col COLLATE NOCASE"
+        name.remove(QLatin1Char('"'));
+        const Column* c = findColumn(table, name);
+        if (!c || c->since > version)
+            return false;
+    }
+    return true;
+}
+
+static QString indexSql(const Table& table, const Index& index)
+{
+    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS \"%2\" ON \"%3\" (%4);")
+        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), QLatin1String(index.name),
+             QLatin1String(table.name), QLatin1String(index.columns));
+}
+
+QStringList createIndexSqls(const Table& table, int version)
+{
+    QStringList out;
+    for (const Index& i : table.indexes)
+        if (indexCoversOnly(table, i, version))
+            out << indexSql(table, i);
+    return out;
+}
+
+QString addColumnSql(const Table& table, const Column& column)
+{
+    return QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2;").arg(QLatin1String(table.name), columnSql(column));
+}
+
+bool tableExists(SqlConnection& db, const QString& table)
+{
+    SqlStatement q = db.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?1)"));
+    q.bind(1, table);
+    return q.next() && q.intAt(0) > 0;
+}
+
+bool columnExists(SqlConnection& db, const QString& table, const QString& column)
+{
+    const Table* t = findTable(table);
+    if (!t || !tableExists(db, table))
+        return false;
+    // The table name comes from the declaration, never from input.
+    SqlStatement q = db.prepare(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QLatin1String(t->name)));
+    while (q.next())
+        if (q.textAt(1).compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool ensureTable(SqlConnection& db, const QString& table, int version)
+{
+    const Table* t = findTable(table);
+    if (!t) {
+        db.recordError(1, QStringLiteral("no such table in the schema: %1").arg(table));
+        return false;
+    }
+    if (!tableExists(db, table) && !db.execScript(createTableSql(*t, version)))
+        return false;
+    for (const QString& sql : createIndexSqls(*t, version))
+        if (!db.execScript(sql))
+            return false;
+    return true;
+}
+
+bool ensureColumn(SqlConnection& db, const QString& table, const QString& column)
+{
+    const Table* t = findTable(table);
+    const Column* c = t ? findColumn(*t, column) : nullptr;
+    if (!c) {
+        db.recordError(1, QStringLiteral("no such column in the schema: %1.%2").arg(table, column));
+        return false;
+    }
+    if (!columnExists(db, table, column) && !db.execScript(addColumnSql(*t, *c)))
+        return false;
+    for (const QString& sql : createIndexSqls(*t, 1000))
+        if (!db.execScript(sql))
+            return false;
+    return true;
+}
+
+bool createAll(SqlConnection& db, int version)
+{
+    SqlTransaction tx(db);
+    if (!tx.started())
+        return false;
+    for (const Table& t : tables()) {
+        if (t.since > version)
+            continue;
+        if (!db.execScript(createTableSql(t, version)))
+            return false;
+        for (const QString& sql : createIndexSqls(t, version))
+            if (!db.execScript(sql))
+                return false;
+    }
+    if (!writeVersionRow(db, version))
+        return false;
+    return tx.commit();
+}
+
+}  // namespace Schema

@@ -1,0 +1,143 @@
+#pragma once
+// A connection to the encrypted database file and its prepared statements. Every value reaches
+// SQL as a bound parameter. The last error code and message stay with the connection and are
+// read after the statement that set them.
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class SqlConnection;
+
+class SqlStatement {
+public:
+    SqlStatement() = default;
+    SqlStatement(SqlConnection* connection, sqlite3_stmt* stmt);
+    SqlStatement(SqlStatement&& other) noexcept;
+    SqlStatement& operator=(SqlStatement&& other) noexcept;
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+    ~SqlStatement();
+
+    bool isValid() const { return stmt_ != nullptr; }
+
+    // Parameters are numbered from 1, as the engine counts them.
+    SqlStatement& bind(int index, int value);
+    SqlStatement& bind(int index, qint64 value);
+    SqlStatement& bind(int index, double value);
+    SqlStatement& bind(int index, const QString& value);
+    SqlStatement& bind(int index, const char* value);
+    SqlStatement& bind(int index, const QByteArray& blob);  // a null QByteArray binds NULL
+    SqlStatement& bindNull(int index);
+    SqlStatement& bindVariant(int index, const QVariant& value);
+    SqlStatement& bindNamed(const char* name, const QVariant& value);
+
+    // Binds the values to ?1, ?2, ... in order.
+    template <typename... Ts>
+    SqlStatement& bindAll(const Ts&... values)
+    {
+        int i = 1;
+        (bind(i++, values), ...);
+        return *this;
+    }
+
+    // Steps once: true when a row is ready. False at the end or on an error (see failed()).
+    bool next();
+    // Runs to completion (insert, update, delete): true on success.
+    bool exec();
+    bool failed() const { return failed_; }
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    int columnIndex(const QString& name) const;  // -1 when absent; ignores case
+    bool isNull(int column) const;
+    int intAt(int column) const;
+    qint64 int64At(int column) const;
+    double doubleAt(int column) const;
+    QString textAt(int column) const;
+    QByteArray blobAt(int column) const;
+    QVariant valueAt(int column) const;
+
+    int intAt(const QString& name) const { return intAt(columnIndex(name)); }
+    double doubleAt(const QString& name) const { return doubleAt(columnIndex(name)); }
+    QString textAt(const QString& name) const { return textAt(columnIndex(name)); }
+    QByteArray blobAt(const QString& name) const { return blobAt(columnIndex(name)); }
+
+private:
+    SqlConnection* conn_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool failed_ = false;
+    void checkBind(int rc);
+};
+
+class SqlConnection {
+public:
+    SqlConnection() = default;
+    ~SqlConnection();
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    // Opens an existing file (or creates it when `create`), applies the key when given and
+    // probes the schema, so a wrong key or a damaged file fails here. WAL mode and a busy
+    // timeout are set on success.
+    bool open(const QString& path, const QByteArray* key, bool create = false);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    QString path() const { return path_; }
+
+    SqlStatement prepare(const QString& sql);
+    // Runs statement text with no parameters (schema and pragmas only).
+    bool execScript(const QString& sql);
+
+    bool begin();
+    bool commit();
+    bool rollback();
+    bool inTransaction() const;
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+
+    int lastErrorCode() const { return errorCode_; }
+    QString lastErrorMessage() const { return errorMessage_; }
+    // "Database Error: " + code + two line ends + message, the program's form of a database error.
+    QString errorText() const;
+    // Logs errorText() under the tag; returns false so callers can `return conn.logError(tag)`.
+    bool logError(const QString& tag) const;
+
+    sqlite3* handle() const { return db_; }
+
+    void recordError(int code, const QString& message);
+    void recordEngineError();
+    void clearError();
+
+private:
+    sqlite3* db_ = nullptr;
+    QString path_;
+    int errorCode_ = 0;
+    QString errorMessage_;
+    int savepointDepth_ = 0;
+    friend class SqlTransaction;
+};
+
+// One user action that writes several rows: everything commits together or nothing does.
+// Nested guards become savepoints inside the outer transaction.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(SqlConnection& connection);
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction&) = delete;
+    SqlTransaction& operator=(const SqlTransaction&) = delete;
+
+    bool started() const { return started_; }
+    bool commit();
+    void rollback();
+
+private:
+    SqlConnection& conn_;
+    QString name_;
+    bool started_ = false;
+    bool done_ = false;
+};

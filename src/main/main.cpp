@@ -1,0 +1,6 @@
+#include "app/Startup_ui.h"
+
+int main(int argc, char** argv)
+{
+    return AppStartup::run(argc, argv);
+}
