@@ -3,10 +3,29 @@
 #include "app/MessageService.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// A close event reaches the box only when it is closed by its close box (a clicked button ends
+// it through done(), Escape clicks the escape button). QMessageBox would report its escape
+// button for that, or refuse to close when it has none; here it always closes with no button.
+class CloseWatcher : public QObject {
+public:
+    bool closedByWindow = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && watched->isWidgetType()) {
+            closedByWindow = true;
+            static_cast<QDialog*>(watched)->done(0);
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QMessageBox::Icon iconFor(int code)
 {
@@ -34,7 +53,11 @@ int showRealDialog(const MessageDialogRequest& r)
     QPushButton* def = r.defaultButton == 1 ? action : r.defaultButton == 2 ? cancel : r.defaultButton == 3 ? alternate : nullptr;
     if (def)
         box.setDefaultButton(def);
+    CloseWatcher watcher;
+    box.installEventFilter(&watcher);
     box.exec();
+    if (watcher.closedByWindow)
+        return 0;
     const QAbstractButton* clicked = box.clickedButton();
     if (clicked && clicked == action)
         return 1;

@@ -22,7 +22,8 @@ int ShowMessageDialog(bool actionShown, bool cancelShown, bool alternateShown,
 QString getRoundedAndFormatedWith2DigitString(double amount);
 // Every apostrophe becomes a blank, then outer white space is trimmed.
 QString EscapeSQLDataWithTrim(const QString& text);
-// "YYYY-MM-DD HH:MM:SS" (or a date alone) to date seconds; fields read by position.
+// "YYYY-MM-DD HH:MM:SS" (or a date alone) to date seconds; fields read by position. Fields out
+// of range are held to the nearest valid value; a text without a year gives 0 (the epoch).
 double ConvertSQLDateTimeToDouble(const QString& sqlDateTime);
 // Scaled so that the longer side has `size` pixels; a null picture gives a null picture.
 QImage GetThumbnail(const QImage& picture, int size);

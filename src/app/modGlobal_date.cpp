@@ -1,5 +1,6 @@
 #include "app/modGlobal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace modGlobal {
@@ -31,7 +32,12 @@ double nowSeconds()
 
 QDateTime fromSeconds(double seconds)
 {
-    return epoch().addSecs(static_cast<qint64>(std::floor(seconds)));
+    // Converting a NaN or a huge double to an integer is undefined: such values read as the
+    // epoch, and the rest are held within the years a QDate can show.
+    constexpr double kLimit = 2.5e11;  // about 7900 years either side of 1904
+    if (!std::isfinite(seconds))
+        return epoch();
+    return epoch().addSecs(static_cast<qint64>(std::floor(std::clamp(seconds, -kLimit, kLimit))));
 }
 
 QDate dateOfSeconds(double seconds)
