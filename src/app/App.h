@@ -5,7 +5,16 @@
 // menu handlers and list helpers are defined in the GUI library (App_*_ui.cpp).
 #include "data/SqlConnection.h"
 
+#include <QImage>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <vector>
+
+class ListBox;
+class PopupMenu;
+class ComboBox;
+class QWidget;
 
 class App {
 public:

@@ -1,12 +1,35 @@
 #include "app/Startup_ui.h"
 
 #include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MenuBar1_ui.h"
 #include "app/MessageDialog_ui.h"
+#include "app/ProgramExit_ui.h"
+#include "pos/frmSalesInvoice.h"
 
 #include <QApplication>
 #include <QTimer>
 
 namespace AppStartup {
+
+void prepare()
+{
+    FileTypes::registerAll();
+    MenuBar1::instance();
+    frmSalesInvoice::instance();
+}
+
+bool open()
+{
+    if (!App::Event_Open())
+        return false;
+    QApplication::setQuitOnLastWindowClosed(true);
+    frmSalesInvoice* screen = frmSalesInvoice::instance();
+    screen->Event_Open();
+    if (!screen->isVisible())
+        screen->show();
+    return true;
+}
 
 int run(int argc, char** argv)
 {
@@ -15,16 +38,15 @@ int run(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     App::setProgramFolder(QCoreApplication::applicationDirPath());
     installGuiMessageService();
+    prepare();
 
     QTimer::singleShot(0, [] {
-        if (!App::Event_Open()) {
-            QCoreApplication::exit(0);
-            return;
-        }
-        QApplication::setQuitOnLastWindowClosed(true);
+        if (!open())
+            ProgramExit::exit(0);
     });
     const int status = app.exec();
     App::Event_Close();
+    FileTypes::releaseAll();
     return status;
 }
 

@@ -1,5 +1,15 @@
 #pragma once
 namespace AppStartup {
+
+// Before the event loop: file types registered, MenuBar1 built with its commands bound, the
+// sales screen created (not shown).
+void prepare();
+// First thing on the event loop: App::Event_Open; when it connected, automatic quit on and the
+// sales screen's open event, then the screen is shown. False: the program must end (status 0);
+// the sales screen has not been opened.
+bool open();
+
 // The program's start-up and event loop; returns the exit status.
 int run(int argc, char** argv);
-}
+
+}  // namespace AppStartup

@@ -23,7 +23,7 @@ void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 SqlStatement::SqlStatement(SqlConnection* connection, sqlite3_stmt* stmt) : conn_(connection), stmt_(stmt) {}
 
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
-    : conn_(other.conn_), stmt_(other.stmt_), failed_(other.failed_)
+    : conn_(other.conn_), stmt_(other.stmt_), failed_(other.failed_), done_(other.done_)
 {
     other.stmt_ = nullptr;
 }
@@ -36,6 +36,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
         conn_ = other.conn_;
         stmt_ = other.stmt_;
         failed_ = other.failed_;
+        done_ = other.done_;
         other.stmt_ = nullptr;
     }
     return *this;
@@ -151,9 +152,12 @@ bool SqlStatement::next()
         failed_ = true;
         return false;
     }
+    if (done_)
+        return false;
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
+    done_ = true;
     if (rc != SQLITE_DONE) {
         failed_ = true;
         if (conn_)
@@ -168,9 +172,12 @@ bool SqlStatement::exec()
         failed_ = true;
         return false;
     }
+    if (done_)
+        return true;
     int rc;
     while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
     }
+    done_ = true;
     if (rc != SQLITE_DONE) {
         failed_ = true;
         if (conn_)
@@ -187,6 +194,7 @@ void SqlStatement::reset()
         sqlite3_clear_bindings(stmt_);
     }
     failed_ = false;
+    done_ = false;
 }
 
 int SqlStatement::columnCount() const

@@ -70,6 +70,7 @@ private:
     SqlConnection* conn_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;
+    bool done_ = false;  // stepped to the end: a further next() must not restart the query
     void checkBind(int rc);
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+// The batch return window for rented items: the open rentals of a customer and the lines of a
+// return. One instance, created on first use.
+#include <QWidget>
+
+class ListBox;
+class QLineEdit;
+
+class frmDeDelivery : public QWidget {
+    Q_OBJECT
+public:
+    static frmDeDelivery* instance();
+    static frmDeDelivery* existing();  // without creating it
+
+    ListBox* lbDedeliveryList = nullptr;           // open rentals of the customer
+    ListBox* lbConfirmedDedeliveryList = nullptr;  // the lines of a return
+    QLineEdit* txtCust_No = nullptr;               // customer code of the return
+
+private:
+    explicit frmDeDelivery(QWidget* parent = nullptr);
+};
