@@ -2,6 +2,7 @@
 
 #include "app/PasswordHash.h"
 #include "app/modGlobal.h"
+#include "data/modDBE_users.h"
 
 namespace OwnerAccount {
 
@@ -13,8 +14,8 @@ constexpr const char* kOwnerName = "ADMIN";
 
 bool create(SqlConnection& db, const QString& password)
 {
-    // Stored as the log-in compares it: apostrophes to blanks, trimmed, upper-cased; then hashed.
-    const QString cleaned = modGlobal::EscapeSQLDataWithTrim(password).toUpper();
+    // The same form the user window stores and the log-in verifies.
+    const QString cleaned = modDBE::storedPasswordText(password);
     if (cleaned.isEmpty()) {
         db.recordError(1, QStringLiteral("the owner password is empty"));
         return false;

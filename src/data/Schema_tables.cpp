@@ -886,7 +886,8 @@ const std::vector<Table>& tables()
          {}},
 
         // user_password holds a salted hash, never the password itself. The log-in matches the
-        // login id ignoring (ASCII) letter case, which a NOCASE index serves.
+        // login id through fold() on both sides, so that non-ASCII letters match too; users are few,
+        // so that match may scan. The NOCASE index serves plain lookups of the login id.
         {"user_master", 1,
          {
              {"user_identity", INTEGER, 1, PK},

@@ -45,4 +45,10 @@ QString getFamily_Name(int familyId)
                     "modDBE.getFamilyName()", QStringLiteral("0"));
 }
 
+QString getPayment_Terms_Name(int paymentTermsId)
+{
+    return nameById("select payment_terms_name from payment_terms where payment_terms_ID = ?1", paymentTermsId,
+                    "modDBE.getPayment_Terms_Name()", QString());
+}
+
 }  // namespace modDBE

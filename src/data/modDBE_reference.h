@@ -10,5 +10,7 @@ QString getColor_Name(int colorId);
 QString getSize_Name(int sizeId);
 // As above, but a database error gives "0".
 QString getFamily_Name(int familyId);
+// payment_terms_name of the payment term; empty when there is none or on a database error.
+QString getPayment_Terms_Name(int paymentTermsId);
 
 }  // namespace modDBE
