@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libsqlcipher-dev sqlcipher
-  libhpdf-dev
+  libhpdf-dev poppler-utils
   libcurl4-openssl-dev
   libsodium-dev
   fonts-liberation2

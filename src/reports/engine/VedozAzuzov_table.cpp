@@ -1,0 +1,265 @@
+// Tables: the settings in force, cell styles completed from the default, and the row writer.
+#include "reports/engine/VedozAzuzov.h"
+
+#include <algorithm>
+#include <limits>
+#include <cmath>
+
+namespace {
+
+const QString kWidth = QStringLiteral("width");
+const QString kHalign = QStringLiteral("halign");
+const QString kValign = QStringLiteral("valign");
+const QString kText = QStringLiteral("text");
+const QString kFont = QStringLiteral("font");
+const QString kSize = QStringLiteral("size");
+const QString kColor = QStringLiteral("color");
+const QString kBackground = QStringLiteral("background");
+const QString kBold = QStringLiteral("is_bold");
+const QString kItalic = QStringLiteral("is_italic");
+const QString kUnderline = QStringLiteral("is_underline");
+const QString kMinHeight = QStringLiteral("min_height");
+const QString kBorderLeft = QStringLiteral("border_left");
+const QString kBorderRight = QStringLiteral("border_right");
+const QString kBorderTop = QStringLiteral("border_top");
+const QString kBorderBottom = QStringLiteral("border_bottom");
+
+bool is(const QString& value, const char* word)
+{
+    return value.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+int floorHalf(qint64 v)
+{
+    return static_cast<int>(std::floor(static_cast<double>(v) / 2.0));
+}
+
+struct CellLayout {
+    CellStyle cell;
+    int width = 0;
+    int wrap = 0;
+    QStringList lines;
+    int textHeight = 0;
+};
+
+}  // namespace
+
+// Tests a completed cell (or a table default) as the row writer and TableStartMM do; 100 when
+// every value is allowed.
+int VedozAzuzov::checkCellStyle(const CellStyle& cell) const
+{
+    const QString halign = cell.text(kHalign);
+    if (!is(halign, "left") && !is(halign, "center") && !is(halign, "right"))
+        return AlignInvalid;
+    const QString valign = cell.text(kValign);
+    if (!is(valign, "top") && !is(valign, "middle") && !is(valign, "bottom"))
+        return AlignInvalid;
+    const int size = cell.wholeNumber(kSize);
+    if (size < 1 || size > 1638)
+        return FontInvalid;
+    if (!internFontAvailable(cell.text(kFont)))
+        return FontInvalid;
+    // No lower bound for a width in use, but a negative one cannot be drawn.
+    const double width = cell.number(kWidth);
+    if (!std::isfinite(width) || mm2px(width) > s_.MaxWidth || mm2px(width) < 0)
+        return WidthInvalid;
+    const double minHeight = cell.number(kMinHeight);
+    if (!std::isfinite(minHeight) || mm2px(minHeight) < 1)
+        return HeightInvalid;
+    return NoError;
+}
+
+CellStyle VedozAzuzov::internGetTableSettings(const CellStyle& cell)
+{
+    if (s_.table_default) {
+        const CellStyle& defaults = *s_.table_default;
+        for (const QString& key : defaults.keys()) {
+            if (!cell.contains(key))
+                cell.set(key, defaults.value(key));
+        }
+    }
+    if (s_.table_border == 0.0) {
+        cell.set(kBorderLeft, false);
+        cell.set(kBorderRight, false);
+        cell.set(kBorderTop, false);
+        cell.set(kBorderBottom, false);
+        s_.table_border_color = cell.color(kBackground);
+    }
+    return cell;
+}
+
+void VedozAzuzov::TableStartMM(double padding, double border, const QColor& borderColor, const CellStyle& defaults)
+{
+    if (!isOpen()) {
+        setError(MakeNoSense);
+        return;
+    }
+    for (const QString& key : CellStyle::allKeys()) {
+        if (!defaults.contains(key)) {
+            setError(ParameterMissing);
+            return;
+        }
+    }
+    const int code = checkCellStyle(defaults);
+    if (code != NoError) {
+        setError(code);
+        return;
+    }
+    // Negative or oversized padding and borders cannot be drawn.
+    const int b = mm2px(border);
+    const int p = mm2px(padding);
+    if (!std::isfinite(padding) || !std::isfinite(border) || padding < 0.0 || border < 0.0 || b > s_.MaxWidth
+        || p > s_.MaxWidth) {
+        setError(WidthInvalid);
+        return;
+    }
+    s_.table_padding = padding;
+    s_.table_border = border;
+    s_.table_border_color = borderColor;
+    s_.table_default = defaults;
+    setError(NoError);
+}
+
+void VedozAzuzov::TableStartINCH(double padding, double border, const QColor& borderColor, const CellStyle& defaults)
+{
+    if (defaults.contains(kWidth))
+        defaults.set(kWidth, inch2mm(defaults.number(kWidth)));
+    if (defaults.contains(kMinHeight))
+        defaults.set(kMinHeight, inch2mm(defaults.number(kMinHeight)));
+    TableStartMM(inch2mm(padding), inch2mm(border), borderColor, defaults);
+}
+
+void VedozAzuzov::TableEndMM()
+{
+    if (!isOpen()) {
+        setError(MakeNoSense);
+        return;
+    }
+    s_.PosY1 = s_.CurrentHeight;
+    s_.CurrentHeight += mm2px(s_.table_border);
+    s_.PosY2 = s_.CurrentHeight;
+    setError(NoError);
+}
+
+void VedozAzuzov::TableEndINCH()
+{
+    TableEndMM();
+}
+
+void VedozAzuzov::writeTableINCH(const QList<CellStyle>& row)
+{
+    for (const CellStyle& cell : row) {
+        if (cell.contains(kWidth))
+            cell.set(kWidth, inch2mm(cell.number(kWidth)));
+        if (cell.contains(kMinHeight))
+            cell.set(kMinHeight, inch2mm(cell.number(kMinHeight)));
+    }
+    writeTableMM(row);
+}
+
+void VedozAzuzov::writeTableMM(const QList<CellStyle>& row)
+{
+    if (!isOpen()) {
+        setError(MakeNoSense);
+        return;
+    }
+    s_.PosY1 = s_.CurrentHeight;
+    // Nothing to complete the cells from: the row is refused and nothing drawn.
+    if (!s_.table_default) {
+        setError(ParameterMissing);
+        return;
+    }
+
+    const int b = mm2px(s_.table_border);
+    const int p = mm2px(s_.table_padding);
+
+    // Checking and measuring, cell by cell.
+    std::vector<CellLayout> cells;
+    cells.reserve(static_cast<size_t>(row.size()));
+    qint64 rowHeight = 0;
+    for (const CellStyle& style : row) {
+        CellLayout layout;
+        layout.cell = internGetTableSettings(style);
+        const int code = checkCellStyle(layout.cell);
+        if (code != NoError) {
+            setError(code);
+            return;
+        }
+        const CellStyle& cell = layout.cell;
+        setSurfaceText(cell.text(kFont), cell.wholeNumber(kSize), cell.color(kColor), cell.flag(kBold),
+                       cell.flag(kUnderline), cell.flag(kItalic));
+        layout.width = mm2px(cell.number(kWidth));
+        layout.wrap = layout.width - 2 * b - 2 * p;
+        layout.lines = internGetLines(cell.text(kText), layout.wrap);
+        for (const QString& line : layout.lines)
+            layout.textHeight += surface_.measure->textHeight(line);
+        rowHeight = std::max(rowHeight, qint64(2) * b + 2 * p + layout.textHeight);
+        rowHeight = std::max(rowHeight, qint64(mm2px(cell.number(kMinHeight))));
+        cells.push_back(std::move(layout));
+    }
+    const int H = static_cast<int>(std::min<qint64>(rowHeight, std::numeric_limits<int>::max() / 2));
+
+    if (!fitsAtCursor(H))
+        writeNextpageMM();
+
+    // Drawing, left to right.
+    const int T = s_.MarginTop + s_.CurrentHeight;
+    int xOffset = 0;
+    for (CellLayout& layout : cells) {
+        const CellStyle& cell = internGetTableSettings(layout.cell);
+        const int L = s_.MarginLeft + xOffset;
+        const int w = layout.width;
+        const QColor background = cell.color(kBackground);
+
+        ReportRectItem fill;
+        fill.rect = QRect(L + b, T + b, w - b, H - b);
+        fill.color = background;
+        currentPage().items.append(fill);
+
+        if (b > 0) {
+            auto side = [&](const QString& key, QPoint onFrom, QPoint onTo, QPoint offFrom, QPoint offTo) {
+                ReportLineItem line;
+                line.pen = b;
+                if (cell.flag(key)) {
+                    line.from = onFrom;
+                    line.to = onTo;
+                    line.color = s_.table_border_color;
+                } else {
+                    line.from = offFrom;
+                    line.to = offTo;
+                    line.color = background;
+                }
+                currentPage().items.append(line);
+            };
+            side(kBorderTop, {L, T}, {L + w, T}, {L, T}, {L + w, T});
+            side(kBorderBottom, {L, T + H}, {L + w, T + H}, {L, T + H}, {L + w, T + H});
+            side(kBorderLeft, {L, T}, {L, T + H}, {L, T + b}, {L, T + H - 2 * b});
+            side(kBorderRight, {L + w, T}, {L + w, T + H}, {L + w, T + b}, {L + w, T + H - 2 * b});
+        }
+
+        setSurfaceText(cell.text(kFont), cell.wholeNumber(kSize), cell.color(kColor), cell.flag(kBold),
+                       cell.flag(kUnderline), cell.flag(kItalic));
+        const QString valign = cell.text(kValign);
+        int y = b + p;
+        if (is(valign, "middle"))
+            y = floorHalf(qint64(H) - 2 * b - 2 * p - layout.textHeight) + b + p;
+        else if (is(valign, "bottom"))
+            y = H - b - p - layout.textHeight;
+        const QString halign = cell.text(kHalign);
+        for (const QString& line : layout.lines) {
+            const int lineWidth = surface_.measure->wholeWidth(line);
+            int x = b + p;
+            if (is(halign, "center"))
+                x = floorHalf(qint64(layout.wrap) - lineWidth) + b + p;
+            else if (is(halign, "right"))
+                x = b + p + layout.wrap - lineWidth;
+            drawTextLine(line, L + x, T + y, lineWidth);
+            y += surface_.measure->textHeight(line);
+        }
+        xOffset += w;
+    }
+
+    s_.CurrentHeight += H;
+    s_.PosY2 = s_.CurrentHeight;
+    setError(NoError);
+}
