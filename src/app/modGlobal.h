@@ -6,6 +6,10 @@
 #include <QString>
 
 class PopupMenu;
+namespace modDataType {
+struct Sales_Inv_Detail;
+struct Bkg_Detail;
+}
 
 namespace modGlobal {
 
@@ -29,8 +33,20 @@ double ConvertSQLDateTimeToDouble(const QString& sqlDateTime);
 QImage GetThumbnail(const QImage& picture, int size);
 // Selects entries one after the other until one's text matches (ignoring case); see the .cpp.
 int get_Popupmenu_ListIndex(PopupMenu* menu, const QString& text);
+// Appends a stored invoice line as the last row of the sales screen's lbInv_Detail (17 cells);
+// recomputes no total. Always 1 (GUI library).
+int AddInvoiceDetailList(modDataType::Sales_Inv_Detail line);
+// Appends a booking line as the last row of the sales screen's lbBooking_Detail_List (17 cells);
+// recomputes no total. Always 1 (GUI library).
+int AddBookingDetailList(modDataType::Bkg_Detail line);
+// Tax group window: txtTotalTaxRate = the plain sum of column 2 of lbTaxCodeDetail (GUI library).
+void setTaxGroupTotalTaxRate();
 QString CutString_With_DotEnding(const QString& text, int n);
 int get_the_Last_Day_Of_the_Month(int year, int month);
+
+// The default number-to-text form: plain decimal, no thousands separators, no fixed decimals,
+// the shortest text that reads back to the same double ("12.5", "25", "-3.75").
+QString plainNumberText(double value);
 
 // Leading-number parse, as windows read amounts back from labels and cells ("12.5abc" -> 12.5,
 // "abc" -> 0, ".50" -> 0.5, "-.50" -> -0.5).

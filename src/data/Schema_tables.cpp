@@ -271,6 +271,8 @@ const std::vector<Table>& tables()
          },
          {
              {"idx_stock_movement_item_sold", "item_code, sold_flag, stock_movement_transdate"},
+             // Covers the valuation and sold-quantity sums, which read every row of an item.
+             {"idx_stock_movement_item_figures", "item_code, sold_flag, Document_type, in_qty, in_amount, out_qty"},
              {"idx_stock_movement_ref", "Stock_Movement_Ref"},
              {"idx_stock_movement_document", "Document_no"},
              {"idx_stock_movement_update", "last_update"},

@@ -3,6 +3,7 @@
 // holds is what the data layer stores when a window saves it.
 #include <QImage>
 #include <QLabel>
+#include <functional>
 
 class ImageWell : public QLabel {
     Q_OBJECT
@@ -12,6 +13,12 @@ public:
     QImage Image() const { return image_; }
     void setImage(const QImage& image);  // a null image clears the well
     bool hasImage() const { return !image_.isNull(); }
+
+    // A press on the well, with the position relative to it (acts on the press, not the release).
+    std::function<bool(int x, int y)> onMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QImage image_;
