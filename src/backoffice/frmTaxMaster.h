@@ -1,0 +1,25 @@
+#pragma once
+// The tax group window: one tax group with its member tax types. One instance, created on first
+// use.
+#include <QWidget>
+
+class ListBox;
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+class frmTaxMaster : public QWidget {
+    Q_OBJECT
+public:
+    static frmTaxMaster* instance();
+    static frmTaxMaster* existing();  // without creating it
+
+    QLineEdit* txtTaxMasterID = nullptr;         // the group's id; empty for a new group; read-only
+    QPlainTextEdit* txtTaxMasterDesc = nullptr;
+    QLineEdit* txtTotalTaxRate = nullptr;        // plain sum of the members' rates; read-only
+    QCheckBox* chbSetDefault = nullptr;
+    ListBox* lbTaxCodeDetail = nullptr;          // "Type Code" (authority id), "Description", "Tax Rate (%)"
+
+private:
+    explicit frmTaxMaster(QWidget* parent = nullptr);
+};
