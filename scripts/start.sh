@@ -6,17 +6,8 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/build.sh
 mkdir -p build/Log
+# A new database has no accounts yet: the program's log-in window then asks for the owner's.
 if [ ! -f build/RSDB.rsd ]; then
-  if [ -t 0 ]; then
-    read -r -s -p "New database: password for the owner account (user 1000, administrator): " pw; echo
-    if [ -n "$pw" ]; then
-      printf '%s\n' "$pw" | build/tavlora-createdb --folder build --owner
-    else
-      build/tavlora-createdb --folder build
-    fi
-    unset pw
-  else
-    build/tavlora-createdb --folder build
-  fi
+  build/tavlora-createdb --folder build
 fi
 exec build/tavlora

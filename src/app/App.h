@@ -18,6 +18,8 @@ class QWidget;
 
 class App {
 public:
+    // The installation's software type, the first number of the version text ("v1.4.12").
+    static constexpr int SoftwareType = 1;
     static constexpr int DatabaseVersion = 4;
     static constexpr int StructureVersion = 12;
 

@@ -42,3 +42,9 @@
 #if __has_include("data/modDBE_mail.h")
 #include "data/modDBE_mail.h"
 #endif
+#if __has_include("data/modDBE_purchase_updates.h")
+#include "data/modDBE_purchase_updates.h"
+#endif
+#if __has_include("data/modDBE_goodsreceive.h")
+#include "data/modDBE_goodsreceive.h"
+#endif

@@ -84,4 +84,31 @@ QString getUserMaster_User_Name_Using_Password(const QString& password);
 // Every user_name in name order, joined by commas; "" when there are none.
 QString getUserMaster_User_Name_Full_List();
 
+// ---- log-in window, user window and first-start set-up -----------------------------------
+// The one form of a login id, stored and checked alike: apostrophes to blanks, trimmed, at most the
+// record's 50 bytes.
+QString storedLoginIdText(const QString& typed);
+// A typed password as the user record holds it (at most 100 bytes, cut at a character boundary):
+// the form that is hashed, and checked, after storedPasswordText.
+QString passwordFieldText(const QString& typed);
+
+// What a log-in yields of the account.
+struct LoginAccount {
+    int user_identity = 0;
+    QString user_name;
+    int void_flag = 0;
+};
+// The log-in check in one lookup: reads the single account whose login id matches (both sides in
+// storedLoginIdText form, folded) with its identity, name, void flag and stored password, and
+// verifies the password in storedPasswordText form. 1 accepted (account filled); 0 refused: no
+// such account, several, a void account, an account without a password or a wrong password;
+// -1 on a database error (logged under "modDBE.logInUserMaster()"). A password stored in clear by
+// an earlier installation is replaced by its hash on success.
+int logInUserMaster(const QString& loginId, const QString& password, LoginAccount& account);
+// Rows of user_master; -1 on a database error (logged under "modDBE.getUserMaster_Count()").
+int getUserMaster_Count();
+// 1 when the user has a stored password; 0 when it is empty or no row has the identity; -1 on a
+// database error (logged under "modDBE.getUserMaster_Has_Password()").
+int getUserMaster_Has_Password(int userIdentity);
+
 }  // namespace modDBE

@@ -52,7 +52,8 @@ public:
     int State() const { return pending_.load() > 0 ? Running : NotRunning; }
     bool isNewest(int runId) const { return newest_->load() == runId; }
 
-    // Blocks until no job is queued or running, or `ms` pass; true when idle. For tests and shutdown.
+    // Runs the event loop until no job is queued or running, or `ms` pass; true when idle. For
+    // tests only: windows never wait for their workers.
     bool waitIdle(int ms);
 
 Q_SIGNALS:
