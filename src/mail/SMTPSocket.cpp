@@ -1,0 +1,3 @@
+#include "mail/SMTPSocket.h"
+
+SMTPSocket::SMTPSocket(QObject* parent) : QObject(parent) {}
