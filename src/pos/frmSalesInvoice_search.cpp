@@ -96,48 +96,6 @@ void frmSalesInvoice::LoadFavoriteListing()
 {
 }
 
-// ---- favourite tiles ----
-
-bool frmSalesInvoice::imgItem_MouseDown(int, int, int)
-{
-    return false;
-}
-
-bool frmSalesInvoice::lbRemove_MouseDown(int, int, int)
-{
-    return false;
-}
-
-bool frmSalesInvoice::lbMovePrevious_MouseDown(int, int)
-{
-    return false;
-}
-
-bool frmSalesInvoice::lbMoveNext_MouseDown(int, int)
-{
-    return false;
-}
-
-// "Q" under the tiles: back to the search page, ready for the next scan.
-bool frmSalesInvoice::lbQuitFavoriteIcon_MouseDown(int, int)
-{
-    PagePanel4->setValue(0);
-    txtProdSearch->setFocus();
-    return false;
-}
-
-// "Favorite" on the top bar: the tiles page, freshly filled.
-bool frmSalesInvoice::lbFavoriteList_MouseDown(int, int)
-{
-    PagePanel4->setValue(1);
-    Reload_Favorite_List();
-    return false;
-}
-
-void frmSalesInvoice::tmrRefreshPagePanel_Action()
-{
-}
-
 // One step of the "+1" badge: it narrows by a pixel a step, its text cut from the right, and
 // hides itself once it has no width left.
 void frmSalesInvoice::tmrPlusOne_Action()
@@ -151,25 +109,5 @@ void frmSalesInvoice::tmrPlusOne_Action()
 }
 
 void frmSalesInvoice::ClearItemList()
-{
-}
-
-void frmSalesInvoice::Reload_Favorite_List()
-{
-}
-
-void frmSalesInvoice::setFavoriteListMoveNext()
-{
-}
-
-void frmSalesInvoice::setFavoriteListMovePrevious()
-{
-}
-
-void frmSalesInvoice::setFavoriteListPosition()
-{
-}
-
-void frmSalesInvoice::ProcessFavoriteListClicked(int)
 {
 }
