@@ -4,6 +4,7 @@
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
 #include "data/RowWriter.h"
+#include "data/modDBE_booking_internal.h"
 
 #include <cmath>
 
@@ -31,12 +32,12 @@ int InsertBookedSlot(int itemId, double rentStart, double rentEnd, int slotId, i
     }
     // A rent item is never out twice at one time: a rental that overlaps one already written is
     // refused here too, whatever was checked when the line was made (two lines of one document,
-    // or a check made before another document took the period). A rental of a single slot is
-    // refused when any rental holds that slot.
+    // or a check made before another document took the period).
     const double lastSlot = rentStart + 1800.0 * halfHours;
-    const int free = lastSlot > rentStart ? checkRentItemAvailable(rentStart, lastSlot, itemId)
-                                          : checkRentItemAvailable(rentStart - 1, rentStart + 1, itemId);
-    if (free != 1) {
+    const int overlaps = bookingrows::rentalOverlaps(itemId, rentStart, lastSlot, tag);
+    if (overlaps < 0)
+        return -1;
+    if (overlaps > 0) {
         RowWriter::refuse(db, tag,
                           QStringLiteral("Item %1 is booked already between %2 and %3")
                               .arg(itemId)
