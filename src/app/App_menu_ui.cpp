@@ -30,6 +30,18 @@ bool loggedIn()
     return false;
 }
 
+// The windows that show the whole data or the mail password are for administrators: a logged-in
+// user whose account says so. Rights come from the session's user id, never from the text of a
+// label; an unknown user or a failed lookup reads as a cashier.
+bool administrator(const QString& refusal)
+{
+    const int userId = Session::currentUserId();
+    if (userId != 0 && modDBE::getUserMaster_CashierFlag(userId) == 0)
+        return true;
+    showOk(refusal);
+    return false;
+}
+
 // Creates the window on first use, shows it again afterwards; never a second copy.
 void showModeless(QWidget* window)
 {
@@ -42,37 +54,32 @@ void showModeless(QWidget* window)
 
 void App::_mSubCompanyMaster_Action()
 {
-    if (loggedIn())
+    if (loggedIn() && administrator(QStringLiteral("Only administrator can change the company information.")))
         showModeless(frmCompanyMaster::instance());
 }
 
 void App::_mSubDataExport_Action()
 {
-    if (loggedIn())
+    if (loggedIn() && administrator(QStringLiteral("Only administrator can export data.")))
         showModeless(frmDataExport::instance());
 }
 
 void App::_mSubUser_Action()
 {
-    // Rights come from the logged-in user's id, never from the text of a label. An unknown user
-    // or a failed lookup reads as a cashier.
-    const int userId = Session::currentUserId();
-    if (userId == 0 || modDBE::getUserMaster_CashierFlag(userId) != 0) {
-        showOk(QStringLiteral("Only administrator can change the user information."));
+    if (!administrator(QStringLiteral("Only administrator can change the user information.")))
         return;
-    }
     ModalRunner::run(frmUserMaster::instance());
 }
 
 void App::_mSubEmailConfig_Action()
 {
-    if (loggedIn())
+    if (loggedIn() && administrator(QStringLiteral("Only administrator can change the SMTP configuration.")))
         showModeless(frmEmailConfig::instance());
 }
 
 void App::_mSubDataImport_Action()
 {
-    if (loggedIn())
+    if (loggedIn() && administrator(QStringLiteral("Only administrator can import data.")))
         showModeless(frmDataImport::instance());
 }
 

@@ -5,7 +5,6 @@
 #include "app/MenuBar1_ui.h"
 #include "app/MessageDialog_ui.h"
 #include "app/ProgramExit_ui.h"
-#include "backoffice/frmLogin.h"
 #include "pos/frmSalesInvoice.h"
 
 #include <QApplication>
@@ -27,6 +26,8 @@ bool open()
     QApplication::setQuitOnLastWindowClosed(true);
     frmSalesInvoice* screen = frmSalesInvoice::instance();
     screen->Event_Open();
+    if (screen->endedAtOpen())
+        return false;  // the user has been told why
     if (!screen->isVisible())
         screen->show();
     return true;
@@ -42,14 +43,9 @@ int run(int argc, char** argv)
     prepare();
 
     QTimer::singleShot(0, [] {
-        if (!open()) {
+        // The sales screen's own log-in timer brings the log-in window 300 ms after its opening.
+        if (!open())
             ProgramExit::exit(0);
-            return;
-        }
-        // The log-in gate (the owner set-up on a database without accounts), 300 ms after start.
-        // Asking for it while it is open returns the same window, so the sales screen's own
-        // log-in timer may open it as well.
-        QTimer::singleShot(300, [] { frmLogin::showLogin(QStringLiteral("salesInvoice")); });
     });
     const int status = app.exec();
     App::Event_Close();

@@ -6,7 +6,7 @@ namespace AppStartup {
 void prepare();
 // First thing on the event loop: App::Event_Open; when it connected, automatic quit on and the
 // sales screen's open event, then the screen is shown. False: the program must end (status 0);
-// the sales screen has not been opened.
+// the database could not be opened, or the sales screen's open event ended the program.
 bool open();
 
 // The program's start-up and event loop; returns the exit status.

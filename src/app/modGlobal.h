@@ -69,3 +69,6 @@ QString nowSqlDateTime();
 QString foldCase(const QString& text);
 
 }  // namespace modGlobal
+
+// The sales screen's line lists and totals.
+#include "app/modGlobal_lists.h"

@@ -2,6 +2,11 @@
 // Reference masters: categories, colours, sizes, families, currencies and payment terms.
 #include <QString>
 
+namespace modDataType {
+struct Currency_Master_Structure;
+struct Payment_Terms_Master_Structure;
+}
+
 namespace modDBE {
 
 // The name of the row with that id; empty when there is none or on a database error.
@@ -12,5 +17,14 @@ QString getSize_Name(int sizeId);
 QString getFamily_Name(int familyId);
 // payment_terms_name of the payment term; empty when there is none or on a database error.
 QString getPayment_Terms_Name(int paymentTermsId);
+
+// currency_name of the currency; empty when there is none or on a database error (logged).
+QString getCurrency_Name(int currencyId);
+// One new row under the record's own id; name and description cleaned of apostrophes and outer
+// blanks, the code stored as given. 1 inserted; 0 refused (id 0) or failed (logged).
+int Insert_Currency_Master(const modDataType::Currency_Master_Structure& currency);
+// One new row under the record's own id; the name trimmed, apostrophes kept. 1 inserted; 0 refused
+// (id 0) or failed (logged).
+int Insert_Payment_Terms_Master(const modDataType::Payment_Terms_Master_Structure& term);
 
 }  // namespace modDBE

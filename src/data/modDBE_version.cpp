@@ -61,6 +61,35 @@ int getStructureVersion(int versionId)
     return readVersion("StructureVersion", versionId, "modDBE.getStructureVersion()");
 }
 
+int getSoftwareType(int versionId)
+{
+    return readVersion("SoftwareType", versionId, "modDBE.getSoftwareType()");
+}
+
+int getSchemaVersionRowCount(int)
+{
+    SqlConnection& db = App::RSysDB();
+    SqlStatement q = db.prepare(QStringLiteral("select count(*) counter from version_master"));
+    if (!q.next()) {
+        db.logError(QStringLiteral("modDBE.getSchemaVersionRowCount()"));
+        return 0;
+    }
+    return q.intAt(QStringLiteral("counter"));
+}
+
+int Insert_SchemaVersion()
+{
+    SqlConnection& db = App::RSysDB();
+    SqlStatement q = db.prepare(QStringLiteral(
+        "insert into version_master (version_ID, SoftwareType, DatabaseVersion, StructureVersion) values (1000, ?1, ?2, ?3)"));
+    q.bindAll(App::SoftwareType, App::DatabaseVersion, App::StructureVersion);
+    if (!q.exec()) {
+        db.logError(QStringLiteral("modDBE.Insert_SchemaVersion()"));
+        return 0;
+    }
+    return 1;
+}
+
 int Update_DatabaseVersion(int versionId, int number)
 {
     return writeVersion("DatabaseVersion", versionId, number, "modDBE.Update_DatabaseVersion()");

@@ -1,6 +1,8 @@
 #include "pos/frmSalesInvoice.h"
 
+#include "app/App.h"
 #include "app/MenuBar1_ui.h"
+#include "app/ProgramExit_ui.h"
 #include "app/Session.h"
 #include "app/widgets/AnchorLayout.h"
 #include "app/widgets/ClickableLabel.h"
@@ -11,6 +13,14 @@
 #include "app/widgets/PopupMenu.h"
 #include "app/widgets/TextField.h"
 #include "app/widgets/Timer.h"
+#include "app/modGlobal.h"
+#include "data/Schema.h"
+#include "data/modDBE_item.h"
+#include "data/modDBE_mail.h"
+#include "data/modDBE_party.h"
+#include "data/modDBE_purchase_updates.h"
+#include "data/modDBE_tax_ui.h"
+#include "data/modDBE_version.h"
 #include "mail/SMTPSocket.h"
 
 #include <QKeyEvent>
@@ -23,6 +33,96 @@
 namespace {
 
 QPointer<frmSalesInvoice> g_instance;
+
+// Customer 1000, vendor 1000 and payment term 1000: the default rows of a new database.
+constexpr int kDefaultPartyId = 1000;
+// The schema version record's key.
+constexpr int kVersionKey = 1000;
+
+const QString kUpgradeTag = QStringLiteral("frmMain.EventOpen:");
+
+void showOkDialog(const QString& message, const QString& explanation, int icon)
+{
+    modGlobal::ShowMessageDialog(true, false, false, QStringLiteral("OK"), QString(), QString(), message, explanation,
+                                 icon, 1);
+}
+
+enum class SchemaCheck { Continue, EndProgram };
+enum class Step { Done, Failed };
+
+// Every upgrade step first looks whether its table or column is there already and then runs in a
+// transaction of its own, so a start that stopped half-way leaves nothing half-made and the next
+// start simply carries on.
+Step createTableStep(const char* table, int (*create)())
+{
+    if (Schema::tableExists(App::RSysDB(), QString::fromLatin1(table)))
+        return Step::Done;
+    return create() == 1 ? Step::Done : Step::Failed;
+}
+
+Step minSellingPriceStep()
+{
+    if (Schema::columnExists(App::RSysDB(), QStringLiteral("item_master"), QStringLiteral("Min_Selling_Price")))
+        return Step::Done;
+    return modDBE::AlterTable_Item_Master_Add_Min_Selling_Price() == 1 ? Step::Done : Step::Failed;
+}
+
+// The steps from `stored` to this build's version. A failed step stops the rung; the stored
+// version stays and the next start tries again.
+enum class Rung { NothingToDo, Upgraded, StepFailed, FavouritesFailed };
+Rung runUpgradeRung(int stored)
+{
+    if (stored < 1 || stored >= App::DatabaseVersion)
+        return Rung::NothingToDo;
+    if (stored <= 1 && createTableStep("item_favorite_master", &modDBE::CreateTable_Item_Favorite_Master) == Step::Failed)
+        return Rung::FavouritesFailed;
+    if (stored <= 2 && minSellingPriceStep() == Step::Failed)
+        return Rung::StepFailed;
+    // A mail table that could not be made keeps the old version too, so it is made at a later start
+    // rather than never.
+    if (createTableStep("Email_Account_Config", &modDBE::CreateTable_Email_Account_Config) == Step::Failed)
+        return Rung::StepFailed;
+    if (createTableStep("Email_Query_Pool", &modDBE::CreateTable_Email_Query_Pool) == Step::Failed)
+        return Rung::StepFailed;
+    return Rung::Upgraded;
+}
+
+// The stored schema version against this build's: the first start writes the record, an older
+// database is upgraded step by step, a database of another software type ends the program.
+SchemaCheck checkSchemaVersion()
+{
+    if (modDBE::getSchemaVersionRowCount(kVersionKey) == 0) {
+        modDBE::Insert_SchemaVersion();
+        return SchemaCheck::Continue;
+    }
+    if (modDBE::getSoftwareType(kVersionKey) != App::SoftwareType) {
+        showOkDialog(QStringLiteral("The application version is not match"), QStringLiteral("The system will be quited"), 0);
+        modGlobal::WriteLog(kUpgradeTag, QStringLiteral("The application version is not match, The system will be quited"));
+        return SchemaCheck::EndProgram;
+    }
+    if (modDBE::getDatabaseVersion(kVersionKey) != App::DatabaseVersion) {
+        const int stored = modDBE::getDatabaseVersion(kVersionKey);
+        modGlobal::WriteLog(kUpgradeTag, QStringLiteral("Database version is not equal,App database version=%1 Database version=%2")
+                                             .arg(App::DatabaseVersion)
+                                             .arg(stored));
+        switch (runUpgradeRung(stored)) {
+        case Rung::FavouritesFailed:
+            showOkDialog(QStringLiteral("Application update fail !"), QStringLiteral("The system will be quited"), 3);
+            return SchemaCheck::EndProgram;
+        case Rung::Upgraded:
+            modDBE::Update_DatabaseVersion(kVersionKey, App::DatabaseVersion);
+            modGlobal::WriteLog(kUpgradeTag, QStringLiteral("Update Database success to version=%1").arg(App::DatabaseVersion));
+            showOkDialog(QStringLiteral("Application update success !"), QString(), 3);
+            break;
+        case Rung::StepFailed:
+        case Rung::NothingToDo:
+            break;
+        }
+    }
+    if (modDBE::getStructureVersion(kVersionKey) != App::StructureVersion)
+        modDBE::Update_StructureVersion(kVersionKey, App::StructureVersion);
+    return SchemaCheck::Continue;
+}
 
 // A resize counts as settled when no other follows within this time.
 constexpr int kResizeSettleMs = 150;
@@ -239,7 +339,34 @@ void frmSalesInvoice::bindEvents()
 void frmSalesInvoice::Event_Open()
 {
     opened_ = true;
+    endedAtOpen_ = false;
+    modGlobal::WriteLog(QStringLiteral("frmSalesInvoice.EventHandler"), QStringLiteral("System Start"));
+    modDBE::setSalesInvoiceFormDefaultTaxRate();
+    Current_Form_Type = QStringLiteral("INVOICE");
+    Prepare_Default_Database_Records();
+    modDBE::setPO_Form_Payment_Terms(kDefaultPartyId);
+    lbCust_ID->setText(QString::number(kDefaultPartyId));
+    lbCust_Name->setText(modDBE::getCustomerName(kDefaultPartyId));
     lbUserName->clear();
+    set_All_Form_StartOver();
+
+    pmByItem->DeleteAllRows();
+    pmByItem->AddRows(QStringLiteral("By Barcode,By Serial,By Part No,by Name,By Item ID").split(QLatin1Char(',')));
+    pmByItem->setListIndex(3);
+
+    if (checkSchemaVersion() == SchemaCheck::EndProgram) {
+        endedAtOpen_ = true;
+        close();
+        ProgramExit::exit(0);
+        return;
+    }
+
+    tmrCallLoginForm->setMode(Timer::Single);
+    // Shown maximised; the start-up shows the window.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    lbInv_By->hide();
+    lbInv_By_emplyee->hide();
+    txtProdSearch->setFocus();
 }
 
 void frmSalesInvoice::keyPressEvent(QKeyEvent* event)

@@ -168,6 +168,7 @@ TEST_F(MenuCommands, UserCommandUsesTheSessionIdNotTheLabel)
 
 TEST_F(MenuCommands, BackOfficeWindowsNeedALogInAndOpenOnce)
 {
+    addUser(1000, "Owner", 0);
     MenuBar1* bar = MenuBar1::instance();
     const std::pair<QAction*, std::function<QWidget*()>> commands[] = {
         {bar->mSubCompanyMaster, [] { return frmCompanyMaster::existing(); }},

@@ -216,10 +216,10 @@ TEST(StockFigures, ListedQuantityAndProductListStock)
     line("1000", "STOCK_SALES", "3");
     line("1001", "STOCK_SALES", "4");
     line("1000", "STOCK_SALES", "2");
-    line("1000", "REFUND_STOCK", "1");
-    line("1001", "REFUND_STOCK", "4");  // another item's refund does not count for 1000
-    EXPECT_EQ(modGlobal::getSalesInvoiceDetail_Listed_Qty(&lines, 1000), 4);
-    EXPECT_EQ(modGlobal::getSalesInvoiceDetail_Listed_Qty(&lines, 1001), 0);
+    line("1000", "REFUND_STOCK", "-1");  // refund lines are not listed units
+    line("1001", "REFUND_STOCK", "-4");
+    EXPECT_EQ(modGlobal::getSalesInvoiceDetail_Listed_Qty(&lines, 1000), 5);
+    EXPECT_EQ(modGlobal::getSalesInvoiceDetail_Listed_Qty(&lines, 1001), 4);
     EXPECT_EQ(modGlobal::getSalesInvoiceDetail_Listed_Qty(&lines, 1002), 0);
 
     ListBox products;

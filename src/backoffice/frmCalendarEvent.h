@@ -1,0 +1,13 @@
+#pragma once
+// The month calendar of rental and service events. One instance, created on first use.
+#include <QWidget>
+
+class frmCalendarEvent : public QWidget {
+    Q_OBJECT
+public:
+    static frmCalendarEvent* instance();
+    static frmCalendarEvent* existing();  // without creating it
+
+private:
+    explicit frmCalendarEvent(QWidget* parent = nullptr);
+};
