@@ -1,10 +1,13 @@
 #include "backoffice/frmTaxGroupList.h"
 
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/ListBox.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
+
+using namespace DialogParts;
 
 namespace {
 QPointer<frmTaxGroupList> g_instance;
@@ -28,14 +31,20 @@ frmTaxGroupList::frmTaxGroupList(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Tax Group List"));
     setFixedSize(507, 444);
 
-    txttaxGroupSerach = new QLineEdit(this);
-    txttaxGroupSerach->setObjectName(QStringLiteral("txttaxGroupSerach"));
-    lbTaxGroupList = new ListBox(4, this);
-    lbTaxGroupList->setObjectName(QStringLiteral("lbTaxGroupList"));
+    txttaxGroupSerach = named(new QLineEdit(this), "txttaxGroupSerach");
+    lbTaxGroupList = named(new ListBox(4, this), "lbTaxGroupList");
     lbTaxGroupList->setHeadings(QStringLiteral("Group ID\tDescription\tTotal Tax Rate(%)\tDefault"));
     lbTaxGroupList->setColumnWidths(QStringLiteral("70,200,100,62"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txttaxGroupSerach);
     layout->addWidget(lbTaxGroupList);
+}
+
+int frmTaxGroupList::setTaxGroupListCallerType(const QString& callerType)
+{
+    CallerTypeDesc = callerType;
+    txttaxGroupSerach->setFocus();
+    show();
+    return 0;
 }

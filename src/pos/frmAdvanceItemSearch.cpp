@@ -1,6 +1,7 @@
 #include "pos/frmAdvanceItemSearch.h"
 
 #include "app/modGlobal.h"
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/ImageWell.h"
 #include "app/widgets/ListBox.h"
 #include "data/modDBE_item.h"
@@ -9,6 +10,8 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <algorithm>
+
+using namespace DialogParts;
 
 namespace {
 QPointer<frmAdvanceItemSearch> g_instance;
@@ -30,10 +33,8 @@ frmAdvanceItemSearch::frmAdvanceItemSearch(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAdvanceItemSearch"));
     setWindowTitle(QStringLiteral("Advance Item Search"));
-    lbItemList = new ListBox(this);
-    lbItemList->setObjectName(QStringLiteral("lbItemList"));
-    imgItem = new ImageWell(this);
-    imgItem->setObjectName(QStringLiteral("imgItem"));
+    lbItemList = named(new ListBox(this), "lbItemList");
+    imgItem = named(new ImageWell(this), "imgItem");
     imgItem->setMinimumSize(180, 180);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(lbItemList, 1);
@@ -52,4 +53,10 @@ void frmAdvanceItemSearch::lbItemList_Change()
     std::sort(rows.begin(), rows.end());
     for (int row : rows)
         modDBE::setAdvanceItemSearchForm(int(modGlobal::leadingNumber(lbItemList->Cell(row, 0))));
+}
+
+int frmAdvanceItemSearch::setAdvanceItemSearchCallerType(const QString& callerType)
+{
+    CallerTypeDesc = callerType;
+    return 0;
 }

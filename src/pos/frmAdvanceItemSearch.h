@@ -14,10 +14,14 @@ public:
 
     // Shows the picture of each selected row's item in turn, top to bottom (the last one stays).
     void lbItemList_Change();
+    // Stores the caller type (the sales screen passes its Current_Form_Type). Always 0.
+    int setAdvanceItemSearchCallerType(const QString& callerType);
 
     ListBox* lbItemList = nullptr;  // first column: the item id
     ImageWell* imgItem = nullptr;
 
 private:
     explicit frmAdvanceItemSearch(QWidget* parent = nullptr);
+
+    QString CallerTypeDesc;
 };

@@ -43,7 +43,7 @@ frmPOAddItem::frmPOAddItem(QWidget* parent) : QDialog(parent)
     txtTotalAmount = named(new QLineEdit(this), "txtTotalAmount");
     txtInHandQty = named(new QLineEdit(this), "txtInHandQty");
     txtBookedQty = named(new QLineEdit(this), "txtBookedQty");
-    txtOrderQty = named(new QLineEdit(this), "txtOrderQty");
+    txtOrderQty = named(new QLineEdit(QStringLiteral("1"), this), "txtOrderQty");
     chbTaxable = named(new QCheckBox(QStringLiteral("Taxable"), this), "chbTaxable");
     imgItem = named(new ImageWell(this), "imgItem");
     for (QLineEdit* readOnly : {txtItemID, txtItemName, txtInHandQty, txtBookedQty, txtTotalAmount})

@@ -31,6 +31,18 @@ public:
     // The line the dialog builds and hands to the line insert.
     modDataType::LPO_Detail_Structure PO_Detail;
 
+    // Stores the caller type ("PO") the add works for. Always 0.
+    int setPOtemListCallerType(const QString& callerType);
+    // The dialog's add (frmPOAddItem_add.cpp): refuses an amount (order quantity x purchase price)
+    // of 0 or less with "The purchase order qty cannot be <=0" and stays open. Otherwise adds the
+    // item as a new line of the sales screen's purchase order: listed on an unsaved one; on a saved
+    // one stored at once, header figures and the item's quantity on order with it, in one
+    // transaction (nothing is kept when a write fails), then the screen is filled again from the
+    // database. Closes the dialog when the line is added.
+    void ProcessAddPOItem();
+
 private:
     explicit frmPOAddItem(QWidget* parent = nullptr);
+
+    QString CallerTypeDesc;
 };

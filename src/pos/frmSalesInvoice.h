@@ -7,7 +7,8 @@
 //
 // Every control event goes to the window method named after the control and the event. The
 // methods live in files by concern: frmSalesInvoice_shell.cpp (modes, start-over, navigation),
-// _lines.cpp (line lists and header pickers), _search.cpp (product search and favourites),
+// _lines.cpp (line lists), _pickers.cpp (header pickers), _writers.cpp (line writers of
+// checkout), _search.cpp (product search and favourites),
 // _checkout.cpp and _mail.cpp. The layout itself is frmSalesInvoice_layout.cpp.
 //
 // Until a user has logged in, presses, keys and typing on the screen run no handler (quitting
@@ -341,6 +342,8 @@ public:
     // Open event: runs once, after App::Event_Open has connected the database.
     void Event_Open();
     bool wasOpened() const { return opened_; }
+    // True when the open event ended the program (version mismatch, failed upgrade).
+    bool endedAtOpen() const { return endedAtOpen_; }
     // After a resize has settled.
     void Event_Resized();
     // Returns false for every key; the window's own handling goes on.
@@ -359,6 +362,7 @@ protected:
 
 private:
     friend struct frmSalesInvoiceTestPeer;
+    friend struct SalesScreenLinesTestPeer;  // tests of the line writers and the product search
 
     explicit frmSalesInvoice(QWidget* parent = nullptr);
 
@@ -366,10 +370,13 @@ private:
     void CreateControls();
     void bindEvents();
 
-    void Set_Insert_Sale_Inv_Detail();
-    void Set_Insert_Booking_Detail();
-    void Set_Insert_PO_Detail();
-    void Prepare_Default_Database_Records();
+    // The line writers of checkout: they run inside checkout's transaction and return false when
+    // a line could not be written (nothing of theirs is then kept).
+    bool Set_Insert_Sale_Inv_Detail();
+    bool Set_Insert_Booking_Detail();
+    bool Set_Insert_PO_Detail();
+    void MakePayment();
+    int Prepare_Default_Database_Records();
     void set_All_Form_StartOver();
     void ProcessItemListSelected();
     void LoadFavoriteListing();
@@ -380,6 +387,12 @@ private:
     void setFavoriteListMovePrevious();
     void setFavoriteListPosition();
     void ProcessFavoriteListClicked(int itemId);
+    // Steps of ProcessItemListSelected and of the line lists (frmSalesInvoice_search.cpp, _lines.cpp).
+    void addOneMoreUnit(int itemId, bool invoiceMode);
+    void openAddLineDialog(const QString& itemIdText, int itemId, const QString& type, bool quickAdd);
+    void editListedLine(ListBox* list);
+    void voidBookingLine(int row);
+    void voidPOLine(int row);
 
     // ---- window state (working records of the handlers) -------------------------------------
     modDataType::Sales_Inv_Detail Inv_Detail;
@@ -404,4 +417,5 @@ private:
     QWidget* content_ = nullptr;
     QTimer* resizeSettled_ = nullptr;
     bool opened_ = false;
+    bool endedAtOpen_ = false;
 };

@@ -1,0 +1,126 @@
+#include "data/modDBE_item_search.h"
+
+#include "app/App.h"
+#include "app/modGlobal.h"
+
+namespace modDBE {
+
+namespace {
+
+bool isAscii(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0x7f)
+            return false;
+    return true;
+}
+
+// The condition of a search: fixed statement text per mode, the search text bound as ?1.
+struct Condition {
+    const char* where = nullptr;  // nullptr: the text can match no item
+    QVariant value;
+};
+
+Condition conditionOf(ItemSearchMode mode, const QString& text)
+{
+    // Only ASCII letters fold under NOCASE and LIKE; other letters are compared folded.
+    const bool ascii = isAscii(text);
+    switch (mode) {
+    case ItemSearchMode::Barcode:
+        return ascii ? Condition{"item_barcode = ?1 COLLATE NOCASE", text}
+                     : Condition{"fold(item_barcode) = ?1", modGlobal::foldCase(text)};
+    case ItemSearchMode::Serial:
+        return ascii ? Condition{"item_serial = ?1 COLLATE NOCASE", text}
+                     : Condition{"fold(item_serial) = ?1", modGlobal::foldCase(text)};
+    case ItemSearchMode::PartNo:
+        return ascii ? Condition{"part_no = ?1 COLLATE NOCASE", text}
+                     : Condition{"fold(part_no) = ?1", modGlobal::foldCase(text)};
+    case ItemSearchMode::Name: {
+        const QString pattern = QLatin1Char('%') + (ascii ? text : modGlobal::foldCase(text)) + QLatin1Char('%');
+        return ascii ? Condition{"item_name like ?1", pattern} : Condition{"fold(item_name) like ?1", pattern};
+    }
+    case ItemSearchMode::ItemId: {
+        // The id's own decimal digits: no sign, no blanks, no leading zero.
+        bool ok = false;
+        const qint64 id = text.toLongLong(&ok);
+        if (!ok || id <= 0 || QString::number(id) != text)
+            return Condition{};
+        return Condition{"Item_ID = ?1", id};
+    }
+    }
+    return Condition{};
+}
+
+QString searchSql(const char* select, const Condition& c, ItemSearchMode mode)
+{
+    return QStringLiteral("%1 from item_master where %2 and item_void = 0%3")
+        .arg(QLatin1String(select), QLatin1String(c.where),
+             mode == ItemSearchMode::Name ? QStringLiteral(" order by item_name") : QString());
+}
+
+}  // namespace
+
+bool itemSearchModeOf(const QString& modeText, ItemSearchMode& mode)
+{
+    static const struct {
+        const char* text;
+        ItemSearchMode mode;
+    } kModes[] = {{"BY BARCODE", ItemSearchMode::Barcode},
+                  {"BY SERIAL", ItemSearchMode::Serial},
+                  {"BY PART NO", ItemSearchMode::PartNo},
+                  {"BY NAME", ItemSearchMode::Name},
+                  {"BY ITEM ID", ItemSearchMode::ItemId}};
+    const QString upper = modeText.toUpper();
+    for (const auto& m : kModes)
+        if (upper == QLatin1String(m.text)) {
+            mode = m.mode;
+            return true;
+        }
+    return false;
+}
+
+qint64 countItemSearch(ItemSearchMode mode, const QString& text)
+{
+    const Condition c = conditionOf(mode, text);
+    if (!c.where)
+        return 0;
+    SqlConnection& db = App::RSysDB();
+    SqlStatement q = db.prepare(searchSql("select count(*) counter", c, mode));
+    q.bindVariant(1, c.value);
+    if (!q.next()) {
+        db.logError(QStringLiteral("modDBE.countItemSearch()"));
+        return -1;
+    }
+    return q.int64At(0);
+}
+
+SqlStatement selectItemSearch(ItemSearchMode mode, const QString& text)
+{
+    SqlConnection& db = App::RSysDB();
+    const Condition c = conditionOf(mode, text);
+    if (!c.where)
+        return db.prepare(QStringLiteral("select * from item_master where 0"));
+    SqlStatement q = db.prepare(searchSql("select *", c, mode));
+    if (!q.isValid()) {
+        db.logError(QStringLiteral("modDBE.selectItemSearch()"));
+        return q;
+    }
+    q.bindVariant(1, c.value);
+    return q;
+}
+
+int getItemIdByCode(const QString& code)
+{
+    SqlConnection& db = App::RSysDB();
+    SqlStatement q = db.prepare(QStringLiteral("select Item_ID from item_master where item_code = ?1"));
+    q.bind(1, code);
+    if (q.next())
+        return q.intAt(0);
+    if (q.failed()) {
+        db.logError(QStringLiteral("modDBE.getItemIdByCode()"));
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace modDBE

@@ -1,0 +1,84 @@
+#pragma once
+// The line-edit dialog "Edit Item": changes one line already listed on the open document of the
+// sales screen (an invoice, booking or purchase-order line): quantity, unit price, discount per
+// unit and the taxable flag, with the discount amount, rate and line amount recomputed.
+//
+// One instance at a time, created on first use; nobody waits for it. Closing ("Done" once the edit
+// is written back, "Cancel", the close button) destroys it, so the next use starts from the layout.
+//
+// The opener's protocol: setEditItemListCallerType, then the line's values into chbTaxable,
+// txtInv_Qty, txtInv_Qty_Price, txtTrade_Disc_Amt_Per_Qty and txtAvailableQty, then
+// setEditItemList(item id, 0), which loads the item and shows the dialog.
+#include <QDialog>
+#include <QString>
+
+class ImageWell;
+class PaintedFrame;
+class TextField;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+class frmEditItemList : public QDialog {
+    Q_OBJECT
+public:
+    static frmEditItemList* instance();  // the open dialog, or a new one
+    static frmEditItemList* existing();  // without creating it
+
+    // Stores the caller type ("INVOICE", "BOOKING" or "PO") for "Done". Always 0.
+    int setEditItemListCallerType(const QString& callerType);
+    // Loads the item (id as decimal text) - id, barcode, name, description, type name, picture -
+    // recomputes the discount amount, rate and line amount from the values already in the dialog
+    // and, with flag 0, shows the dialog. 1 when loaded; 0 on a database error or for an id no item
+    // has (logged under "frmEditItemList.setEditItemList()"; the dialog is then not shown).
+    int setEditItemList(const QString& itemId, int flag);
+    // "Done": writes the edited quantity, price, discount, amount and taxable flag ("Taxable" or
+    // "Exempted") into the listed line of the same item in the list the caller type names,
+    // recomputes that document's totals and closes the dialog.
+    void cmdAdd_Click();
+    // The discount amount (quantity x discount per unit), then the rate and the line amount.
+    void Calculate_Amount();
+
+    QString callerType() const { return CallerTypeDesc; }
+
+    // ---- controls, in creation order ----
+    PaintedFrame* RoundRectangle1 = nullptr;
+    QCheckBox* chbTaxable = nullptr;
+    QLabel* txtItemType = nullptr;
+    QLabel* lbItemType = nullptr;
+    PaintedFrame* RoundRectangle2 = nullptr;
+    QLabel* txtItemDesc = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* txtitemName = nullptr;
+    QLabel* lbItemName = nullptr;
+    QLabel* txtBarCode = nullptr;
+    QLabel* lbBarCode = nullptr;
+    QLabel* txtItemID = nullptr;
+    QLabel* lbItemID = nullptr;
+    PaintedFrame* RoundRectangle3 = nullptr;
+    QLabel* lbInv_Qty_Price = nullptr;
+    TextField* txtInv_Qty_Price = nullptr;
+    QLabel* txtAvailableQty = nullptr;
+    QLabel* StaticText2 = nullptr;  // "Available Qty. :"
+    QLabel* lbInv_Qty = nullptr;
+    TextField* txtInv_Qty = nullptr;
+    PaintedFrame* RoundRectangle4 = nullptr;
+    QLabel* lbAmt = nullptr;
+    QLabel* txtAmt = nullptr;
+    QLabel* txtDiscountRate = nullptr;
+    QLabel* lbDiscountRate = nullptr;
+    QLabel* lbTrade_Disc_Amt = nullptr;
+    QLabel* txtTrade_Disc_Amt = nullptr;
+    TextField* txtTrade_Disc_Amt_Per_Qty = nullptr;
+    QLabel* StaticText3 = nullptr;  // "Disc.Amt (Per Qty.) :"
+    PaintedFrame* RoundRectangle5 = nullptr;
+    ImageWell* imgItem = nullptr;
+    QPushButton* cmdAdd = nullptr;     // "Done"
+    QPushButton* cmdCancel = nullptr;  // "Cancel"
+
+private:
+    explicit frmEditItemList(QWidget* parent = nullptr);
+    void CreateControls();
+
+    QString CallerTypeDesc;
+};
