@@ -1,5 +1,6 @@
 #include "backoffice/frmCompanyMaster.h"
 
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/PopupMenu.h"
 
 #include <QCheckBox>
@@ -8,31 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
-namespace {
-QPointer<frmCompanyMaster> g_instance;
-
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-}  // namespace
-
-frmCompanyMaster* frmCompanyMaster::instance()
-{
-    if (!g_instance)
-        g_instance = new frmCompanyMaster();
-    return g_instance;
-}
-
-frmCompanyMaster* frmCompanyMaster::existing()
-{
-    return g_instance;
-}
+using DialogParts::named;
 
 frmCompanyMaster::frmCompanyMaster(QWidget* parent) : QWidget(parent, Qt::Window)
 {

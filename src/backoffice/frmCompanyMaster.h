@@ -1,5 +1,7 @@
 #pragma once
 // The company settings window. One instance, created on first use.
+#include "app/widgets/SoleWindow.h"
+
 #include <QWidget>
 
 class PopupMenu;
@@ -9,12 +11,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmCompanyMaster : public QWidget {
+class frmCompanyMaster : public QWidget, public SoleWindow<frmCompanyMaster> {
     Q_OBJECT
-public:
-    static frmCompanyMaster* instance();
-    static frmCompanyMaster* existing();  // without creating it
+    friend class SoleWindow<frmCompanyMaster>;
 
+public:
     QLineEdit* txtCompanyID = nullptr;  // read-only; the key when the fill found the row, else empty
     QLineEdit* txtCurrencySymbol = nullptr;  // at most 3 characters
     QLineEdit* txtCompanyName = nullptr;

@@ -1,5 +1,6 @@
 #include "backoffice/frmCustomerCard.h"
 
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/PagePanel.h"
 #include "app/widgets/PopupMenu.h"
 
@@ -7,31 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-QPointer<frmCustomerCard> g_instance;
-
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-}  // namespace
-
-frmCustomerCard* frmCustomerCard::instance()
-{
-    if (!g_instance)
-        g_instance = new frmCustomerCard();
-    return g_instance;
-}
-
-frmCustomerCard* frmCustomerCard::existing()
-{
-    return g_instance;
-}
+using DialogParts::named;
 
 frmCustomerCard::frmCustomerCard(QWidget* parent) : QWidget(parent, Qt::Window)
 {

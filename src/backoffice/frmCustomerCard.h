@@ -1,6 +1,8 @@
 #pragma once
 // The customer card: billing, shipping and other pages of one customer. One instance, created on
 // first use. txtCustID remembers which customer the card shows (empty for a new one).
+#include "app/widgets/SoleWindow.h"
+
 #include <QWidget>
 
 class PagePanel;
@@ -9,12 +11,11 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-class frmCustomerCard : public QWidget {
+class frmCustomerCard : public QWidget, public SoleWindow<frmCustomerCard> {
     Q_OBJECT
-public:
-    static frmCustomerCard* instance();
-    static frmCustomerCard* existing();  // without creating it
+    friend class SoleWindow<frmCustomerCard>;
 
+public:
     QLabel* txtCustID = nullptr;  // customer id as bare decimal text; empty for a new customer
     QLineEdit* txtCustName = nullptr;
     QPlainTextEdit* txtCustAddress = nullptr;

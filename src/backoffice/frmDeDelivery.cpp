@@ -1,29 +1,18 @@
 #include "backoffice/frmDeDelivery.h"
 
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/ListBox.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
+using namespace DialogParts;
+
 namespace {
-QPointer<frmDeDelivery> g_instance;
 
 const QString kHeadings = QStringLiteral(
     "Item No\tName\tRent Start Date\tRent End Date\tRented Qty\tSales_Inv_DTL_ID\tSales_Inv_No\tCust_ID\tNow\tExpired");
 }  // namespace
-
-frmDeDelivery* frmDeDelivery::instance()
-{
-    if (!g_instance)
-        g_instance = new frmDeDelivery();
-    return g_instance;
-}
-
-frmDeDelivery* frmDeDelivery::existing()
-{
-    return g_instance;
-}
 
 frmDeDelivery::frmDeDelivery(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -32,13 +21,10 @@ frmDeDelivery::frmDeDelivery(QWidget* parent) : QWidget(parent, Qt::Window)
     setFixedSize(1035, 634);
 
     auto* layout = new QVBoxLayout(this);
-    txtCust_No = new QLineEdit(this);
-    txtCust_No->setObjectName(QStringLiteral("txtCust_No"));
-    lbDedeliveryList = new ListBox(10, this);
-    lbDedeliveryList->setObjectName(QStringLiteral("lbDedeliveryList"));
+    txtCust_No = named(new QLineEdit(this), "txtCust_No");
+    lbDedeliveryList = named(new ListBox(10, this), "lbDedeliveryList");
     lbDedeliveryList->setHeadings(kHeadings);
-    lbConfirmedDedeliveryList = new ListBox(10, this);
-    lbConfirmedDedeliveryList->setObjectName(QStringLiteral("lbConfirmedDedeliveryList"));
+    lbConfirmedDedeliveryList = named(new ListBox(10, this), "lbConfirmedDedeliveryList");
     lbConfirmedDedeliveryList->setHeadings(kHeadings);
     layout->addWidget(txtCust_No);
     layout->addWidget(lbDedeliveryList);

@@ -1,17 +1,18 @@
 #pragma once
 // The batch return window for rented items: the open rentals of a customer and the lines of a
 // return. One instance, created on first use.
+#include "app/widgets/SoleWindow.h"
+
 #include <QWidget>
 
 class ListBox;
 class QLineEdit;
 
-class frmDeDelivery : public QWidget {
+class frmDeDelivery : public QWidget, public SoleWindow<frmDeDelivery> {
     Q_OBJECT
-public:
-    static frmDeDelivery* instance();
-    static frmDeDelivery* existing();  // without creating it
+    friend class SoleWindow<frmDeDelivery>;
 
+public:
     ListBox* lbDedeliveryList = nullptr;           // open rentals of the customer
     ListBox* lbConfirmedDedeliveryList = nullptr;  // the lines of a return
     QLineEdit* txtCust_No = nullptr;               // customer code of the return

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/widgets/ClickableLabel.h"
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/ImageWell.h"
 #include "app/widgets/PopupMenu.h"
 
@@ -11,31 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
-namespace {
-QPointer<frmItemMaster> g_instance;
-
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-}  // namespace
-
-frmItemMaster* frmItemMaster::instance()
-{
-    if (!g_instance)
-        g_instance = new frmItemMaster();
-    return g_instance;
-}
-
-frmItemMaster* frmItemMaster::existing()
-{
-    return g_instance;
-}
+using DialogParts::named;
 
 frmItemMaster::frmItemMaster(QWidget* parent) : QDialog(parent)
 {

@@ -2,6 +2,8 @@
 // The item card, window "Item". One instance, created on first use. This holds the card's controls
 // and its item-type and start-over handling; the save and the button actions come with the item
 // master windows.
+#include "app/widgets/SoleWindow.h"
+
 #include <QDialog>
 
 class ClickableLabel;
@@ -13,12 +15,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmItemMaster : public QDialog {
+class frmItemMaster : public QDialog, public SoleWindow<frmItemMaster> {
     Q_OBJECT
-public:
-    static frmItemMaster* instance();
-    static frmItemMaster* existing();  // without creating it
+    friend class SoleWindow<frmItemMaster>;
 
+public:
     // Empties the card for a new item.
     void StartOverItemMasterForm();
     // The item type's change handling: the costing type shows for "STOCK" only.

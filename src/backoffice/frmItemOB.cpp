@@ -1,6 +1,7 @@
 #include "backoffice/frmItemOB.h"
 
 #include "app/modGlobal.h"
+#include "app/widgets/DialogParts.h"
 #include "data/modDBE_item.h"
 #include "data/modDBE_stock.h"
 
@@ -8,53 +9,22 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <cmath>
 
-namespace {
-QPointer<frmItemOB> g_instance;
-
-QLineEdit* field(QWidget* parent, const char* name, bool readOnly)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-void showOk(const QString& message)
-{
-    modGlobal::ShowMessageDialog(true, false, false, QStringLiteral("ok"), QString(), QString(), message, QString(),
-                                 0, 1);
-}
-}  // namespace
-
-frmItemOB* frmItemOB::instance()
-{
-    if (!g_instance)
-        g_instance = new frmItemOB();
-    return g_instance;
-}
-
-frmItemOB* frmItemOB::existing()
-{
-    return g_instance;
-}
+using namespace DialogParts;
 
 frmItemOB::frmItemOB(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmItemOB"));
     setWindowTitle(QStringLiteral("Item Opening Balane"));
-    txtItemID = field(this, "txtItemID", true);
-    txtItemName = field(this, "txtItemName", true);
-    txtOpeningQty = field(this, "txtOpeningQty", false);
-    txtCostPrice = field(this, "txtCostPrice", false);
-    txtOpeningAmount = field(this, "txtOpeningAmount", false);
-    cmdProcess = new QPushButton(QStringLiteral("Process"), this);
-    cmdProcess->setObjectName(QStringLiteral("cmdProcess"));
-    cmdExit = new QPushButton(QStringLiteral("Exit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    txtItemID = lineEdit(this, "txtItemID", true);
+    txtItemName = lineEdit(this, "txtItemName", true);
+    txtOpeningQty = lineEdit(this, "txtOpeningQty", false);
+    txtCostPrice = lineEdit(this, "txtCostPrice", false);
+    txtOpeningAmount = lineEdit(this, "txtOpeningAmount", false);
+    cmdProcess = named(new QPushButton(QStringLiteral("Process"), this), "cmdProcess");
+    cmdExit = named(new QPushButton(QStringLiteral("Exit"), this), "cmdExit");
 
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Item ID"), txtItemID);

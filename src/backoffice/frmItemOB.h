@@ -1,5 +1,6 @@
 #pragma once
 // The opening-balance window, "Item Opening Balane". One instance, created on first use.
+#include "app/widgets/SoleWindow.h"
 #include "records/modDataType_item.h"
 
 #include <QDialog>
@@ -7,12 +8,11 @@
 class QLineEdit;
 class QPushButton;
 
-class frmItemOB : public QDialog {
+class frmItemOB : public QDialog, public SoleWindow<frmItemOB> {
     Q_OBJECT
-public:
-    static frmItemOB* instance();
-    static frmItemOB* existing();  // without creating it
+    friend class SoleWindow<frmItemOB>;
 
+public:
     // "Process": rewrites the item's opening figures and moves its stock in hand by the change of
     // the opening quantity; then shows the outcome and closes.
     void cmdProcess_Action();

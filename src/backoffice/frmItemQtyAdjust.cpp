@@ -1,6 +1,7 @@
 #include "backoffice/frmItemQtyAdjust.h"
 
 #include "app/modGlobal.h"
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/PopupMenu.h"
 #include "data/modDBE_item.h"
 #include "data/modDBE_stock.h"
@@ -8,50 +9,24 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
-namespace {
-QPointer<frmItemQtyAdjust> g_instance;
-
-QLineEdit* field(QWidget* parent, const char* name, bool readOnly)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(readOnly);
-    return e;
-}
-}  // namespace
-
-frmItemQtyAdjust* frmItemQtyAdjust::instance()
-{
-    if (!g_instance)
-        g_instance = new frmItemQtyAdjust();
-    return g_instance;
-}
-
-frmItemQtyAdjust* frmItemQtyAdjust::existing()
-{
-    return g_instance;
-}
+using namespace DialogParts;
 
 frmItemQtyAdjust::frmItemQtyAdjust(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmItemQtyAdjust"));
     setWindowTitle(QStringLiteral("Item Qty Adjust"));
-    txtItemID = field(this, "txtItemID", true);
-    txtItemName = field(this, "txtItemName", true);
-    txtOnHandQty = field(this, "txtOnHandQty", true);
-    txtCostPrice = field(this, "txtCostPrice", false);
-    txtQtyAdjust = field(this, "txtQtyAdjust", false);
-    pmAdjustType = new PopupMenu(this);
-    pmAdjustType->setObjectName(QStringLiteral("pmAdjustType"));
+    txtItemID = lineEdit(this, "txtItemID", true);
+    txtItemName = lineEdit(this, "txtItemName", true);
+    txtOnHandQty = lineEdit(this, "txtOnHandQty", true);
+    txtCostPrice = lineEdit(this, "txtCostPrice", false);
+    txtQtyAdjust = lineEdit(this, "txtQtyAdjust", false);
+    pmAdjustType = named(new PopupMenu(this), "pmAdjustType");
     pmAdjustType->AddRows({"IN", "OUT"});
     pmAdjustType->setListIndex(0);
-    cmdConfirm = new QPushButton(QStringLiteral("Confirm"), this);
-    cmdConfirm->setObjectName(QStringLiteral("cmdConfirm"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdConfirm = named(new QPushButton(QStringLiteral("Confirm"), this), "cmdConfirm");
+    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
 
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Item ID"), txtItemID);
@@ -86,12 +61,10 @@ void frmItemQtyAdjust::cmdConfirm_Action()
     request.adjustType = pmAdjustType->Text();
     const modDBE::QtyAdjustResult result = modDBE::Process_Item_Qty_Adjust(request, ItemQtyAdjust);
     if (result != modDBE::QtyAdjustResult::Done) {
-        modGlobal::ShowMessageDialog(true, false, false, QStringLiteral("ok"), QString(), QString(),
-                                     modDBE::qtyAdjustMessage(result), QString(), 0, 1);
+        showOk(modDBE::qtyAdjustMessage(result));
         return;  // the window stays open for a correction
     }
     modDBE::setItemMasterForm_Master(int(modGlobal::leadingNumber(txtItemID->text())));
-    modGlobal::ShowMessageDialog(true, false, false, QStringLiteral("ok"), QString(), QString(),
-                                 QStringLiteral("Update success"), QString(), 0, 1);
+    showOk(QStringLiteral("Update success"));
     close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The quantity adjustment window, "Item Qty Adjust". One instance, created on first use.
+#include "app/widgets/SoleWindow.h"
 #include "records/modDataType_qtyadjust.h"
 
 #include <QDialog>
@@ -9,12 +10,11 @@ class PopupMenu;
 class QLineEdit;
 class QPushButton;
 
-class frmItemQtyAdjust : public QDialog {
+class frmItemQtyAdjust : public QDialog, public SoleWindow<frmItemQtyAdjust> {
     Q_OBJECT
-public:
-    static frmItemQtyAdjust* instance();
-    static frmItemQtyAdjust* existing();  // without creating it
+    friend class SoleWindow<frmItemQtyAdjust>;
 
+public:
     // Stores who opened the window ("ItemMasterForm") and focuses the adjust type.
     void setItemQtyAdjustFormCallerType(const QString& callerType);
     QString callerType() const { return callerType_; }

@@ -283,11 +283,8 @@ void frmLogin::cmdCreateOwner_Action()
 void frmLogin::keyPressEvent(QKeyEvent* event)
 {
     // Esc does nothing here (a dialog would otherwise close on it); Return presses no button.
-    if (isEsc(event) || isReturnOrEnter(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!swallowReturnAndEsc(event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmLogin::closeWindow()

@@ -1,5 +1,6 @@
 #include "backoffice/frmPurchaseReceive.h"
 
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/ImageWell.h"
 #include "app/widgets/ListBox.h"
 
@@ -7,32 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QPointer<frmPurchaseReceive> g_instance;
-
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-}  // namespace
-
-frmPurchaseReceive* frmPurchaseReceive::instance()
-{
-    if (!g_instance)
-        g_instance = new frmPurchaseReceive();
-    return g_instance;
-}
-
-frmPurchaseReceive* frmPurchaseReceive::existing()
-{
-    return g_instance;
-}
+using DialogParts::named;
 
 frmPurchaseReceive::frmPurchaseReceive(QWidget* parent) : QDialog(parent)
 {

@@ -2,6 +2,8 @@
 // The goods-receiving window, "Purchase Receive". One instance, created on first use. This holds
 // the controls that the data layer's fillers write (modDBE::setPurchaseReceive_*) and that the
 // settlement reads; the window's handlers are added with its own behaviour.
+#include "app/widgets/SoleWindow.h"
+
 #include <QDialog>
 
 class ImageWell;
@@ -11,12 +13,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmPurchaseReceive : public QDialog {
+class frmPurchaseReceive : public QDialog, public SoleWindow<frmPurchaseReceive> {
     Q_OBJECT
-public:
-    static frmPurchaseReceive* instance();
-    static frmPurchaseReceive* existing();  // without creating it
+    friend class SoleWindow<frmPurchaseReceive>;
 
+public:
     QLineEdit* txtSearchPO = nullptr;    // the purchase order number typed, without "LPO"
     QLabel* lbVendorName = nullptr;
     // Twelve columns: "LPO_Detail_ID", "LPO_No", "Item_ID", "Part No", "Item_Name", "Description",

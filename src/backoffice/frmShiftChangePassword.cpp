@@ -131,11 +131,8 @@ void frmShiftChangePassword::Process_Login()
 void frmShiftChangePassword::keyPressEvent(QKeyEvent* event)
 {
     // Esc does nothing; Return presses no button.
-    if (isEsc(event) || isReturnOrEnter(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!swallowReturnAndEsc(event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmShiftChangePassword::closeEvent(QCloseEvent* event)

@@ -1,31 +1,11 @@
 #include "backoffice/frmTaxAuthorities.h"
 
+#include "app/widgets/DialogParts.h"
+
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPointer>
 
-namespace {
-QPointer<frmTaxAuthorities> g_instance;
-
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-}  // namespace
-
-frmTaxAuthorities* frmTaxAuthorities::instance()
-{
-    if (!g_instance)
-        g_instance = new frmTaxAuthorities();
-    return g_instance;
-}
-
-frmTaxAuthorities* frmTaxAuthorities::existing()
-{
-    return g_instance;
-}
+using DialogParts::named;
 
 frmTaxAuthorities::frmTaxAuthorities(QWidget* parent) : QWidget(parent, Qt::Window)
 {

@@ -1,36 +1,20 @@
 #include "backoffice/frmTaxAuthoritiesList.h"
 
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/ListBox.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-QPointer<frmTaxAuthoritiesList> g_instance;
-}
-
-frmTaxAuthoritiesList* frmTaxAuthoritiesList::instance()
-{
-    if (!g_instance)
-        g_instance = new frmTaxAuthoritiesList();
-    return g_instance;
-}
-
-frmTaxAuthoritiesList* frmTaxAuthoritiesList::existing()
-{
-    return g_instance;
-}
+using namespace DialogParts;
 
 frmTaxAuthoritiesList::frmTaxAuthoritiesList(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTaxAuthoritiesList"));
     setWindowTitle(QStringLiteral("Tax Type List"));
 
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    lbTaxTypeList = new ListBox(3, this);
-    lbTaxTypeList->setObjectName(QStringLiteral("lbTaxTypeList"));
+    txtSearch = named(new QLineEdit(this), "txtSearch");
+    lbTaxTypeList = named(new ListBox(3, this), "lbTaxTypeList");
     lbTaxTypeList->setHeadings(QStringLiteral("Tax Code\tDescription\tTax Rate(%)"));
     lbTaxTypeList->setColumnWidths(QStringLiteral("90,331,90"));
 

@@ -1,35 +1,14 @@
 #include "backoffice/frmTaxMaster.h"
 
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/ListBox.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 
-namespace {
-QPointer<frmTaxMaster> g_instance;
-
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-}  // namespace
-
-frmTaxMaster* frmTaxMaster::instance()
-{
-    if (!g_instance)
-        g_instance = new frmTaxMaster();
-    return g_instance;
-}
-
-frmTaxMaster* frmTaxMaster::existing()
-{
-    return g_instance;
-}
+using DialogParts::named;
 
 frmTaxMaster::frmTaxMaster(QWidget* parent) : QWidget(parent, Qt::Window)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The tax group window: one tax group with its member tax types. One instance, created on first
 // use.
+#include "app/widgets/SoleWindow.h"
+
 #include <QWidget>
 
 class ListBox;
@@ -8,12 +10,11 @@ class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 
-class frmTaxMaster : public QWidget {
+class frmTaxMaster : public QWidget, public SoleWindow<frmTaxMaster> {
     Q_OBJECT
-public:
-    static frmTaxMaster* instance();
-    static frmTaxMaster* existing();  // without creating it
+    friend class SoleWindow<frmTaxMaster>;
 
+public:
     QLineEdit* txtTaxMasterID = nullptr;         // the group's id; empty for a new group; read-only
     QPlainTextEdit* txtTaxMasterDesc = nullptr;
     QLineEdit* txtTotalTaxRate = nullptr;        // plain sum of the members' rates; read-only

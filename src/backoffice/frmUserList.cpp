@@ -142,11 +142,8 @@ bool frmUserList::Event_KeyDown(QKeyEvent* key)
 void frmUserList::keyPressEvent(QKeyEvent* event)
 {
     Event_KeyDown(event);
-    if (isEsc(event) || isReturnOrEnter(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!swallowReturnAndEsc(event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmUserList::closeEvent(QCloseEvent* event)

@@ -28,11 +28,6 @@ QPointer<frmUserMaster> g_instance;
 constexpr int kOwnerIdentity = 1000;
 const QColor kPanel(0x33, 0x33, 0x33);
 
-void showOk(const QString& message)
-{
-    modGlobal::ShowMessageDialog(true, false, false, QStringLiteral("ok"), QString(), QString(), message, QString(), 0, 1);
-}
-
 QLineEdit* field(QWidget* parent, const char* name, const QRect& place)
 {
     auto* f = named(new QLineEdit(parent), name, place);
@@ -255,11 +250,8 @@ void frmUserMaster::keyPressEvent(QKeyEvent* event)
 {
     Event_KeyDown(event);
     // Return presses no button and Esc has been handled: neither goes on to the dialog.
-    if (isEsc(event) || isReturnOrEnter(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!swallowReturnAndEsc(event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmUserMaster::closeEvent(QCloseEvent* event)

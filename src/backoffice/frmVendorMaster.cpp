@@ -1,35 +1,14 @@
 #include "backoffice/frmVendorMaster.h"
 
 #include "app/widgets/ClickableLabel.h"
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/PopupMenu.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 
-namespace {
-QPointer<frmVendorMaster> g_instance;
-
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-}  // namespace
-
-frmVendorMaster* frmVendorMaster::instance()
-{
-    if (!g_instance)
-        g_instance = new frmVendorMaster();
-    return g_instance;
-}
-
-frmVendorMaster* frmVendorMaster::existing()
-{
-    return g_instance;
-}
+using DialogParts::named;
 
 frmVendorMaster::frmVendorMaster(QWidget* parent) : QWidget(parent, Qt::Window)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The vendor card. One instance, created on first use. lbVendorID remembers which vendor the card
 // shows (empty for a new one).
+#include "app/widgets/SoleWindow.h"
 #include "records/modDataType_party.h"
 
 #include <QWidget>
@@ -10,12 +11,11 @@ class PopupMenu;
 class QLineEdit;
 class QPlainTextEdit;
 
-class frmVendorMaster : public QWidget {
+class frmVendorMaster : public QWidget, public SoleWindow<frmVendorMaster> {
     Q_OBJECT
-public:
-    static frmVendorMaster* instance();
-    static frmVendorMaster* existing();  // without creating it
+    friend class SoleWindow<frmVendorMaster>;
 
+public:
     ClickableLabel* lbVendorID = nullptr;  // vendor id as bare decimal text; a click opens the pick list
     QLineEdit* txtCompany = nullptr;       // the vendor name
     QPlainTextEdit* txtAddress = nullptr;

@@ -5,8 +5,6 @@
 namespace RowWriter {
 
 namespace {
-constexpr int kRefused = 19;  // the engine's code for a refused (constraint) write
-
 void bindValues(SqlStatement& q, const Values& values)
 {
     int i = 1;
@@ -28,6 +26,21 @@ bool insert(SqlConnection& db, const char* table, const Values& values)
                                          marks.join(QStringLiteral(", "))));
     bindValues(q, values);
     return q.exec();
+}
+
+int insertRow(SqlConnection& db, const char* table, const Values& values, const QString& tag)
+{
+    if (!insert(db, table, values))
+        return fail(db, tag);
+    return 1;
+}
+
+int insertKeyed(SqlConnection& db, const char* table, const Values& values, int key, const QString& tag,
+                const QString& noKeyReason)
+{
+    if (key <= 0)
+        return refuse(db, tag, noKeyReason);
+    return insertRow(db, table, values, tag);
 }
 
 int updateByKey(SqlConnection& db, const char* table, const Values& values, const char* keyColumn, int key,
@@ -55,9 +68,9 @@ int fail(SqlConnection& db, const QString& tag)
     return 0;
 }
 
-int refuse(SqlConnection& db, const QString& tag, const QString& reason)
+int refuse(SqlConnection& db, const QString& tag, const QString& reason, int code)
 {
-    db.recordError(kRefused, reason);
+    db.recordError(code, reason);
     db.logError(tag);
     return 0;
 }

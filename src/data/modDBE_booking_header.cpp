@@ -4,8 +4,8 @@
 
 #include "app/App.h"
 #include "app/modGlobal.h"
+#include "data/DbeSupport.h"
 #include "data/RowWriter.h"
-#include "data/modDBE_document_support.h"
 
 using modDataType::Bkg_Master;
 
@@ -13,7 +13,7 @@ namespace modDBE {
 
 namespace {
 
-using docrows::StatementLine;
+using DbeSupport::StatementLine;
 
 const QString kCountById = QStringLiteral("select count(*) as counter from booking_master where Booking_Id = ?1");
 
@@ -26,35 +26,19 @@ QString fnTag(const char* name)
 // (the error and the failed statement logged under the tag).
 int updateHeader(int bookingId, const QString& setClause, QVariantList values, const QString& tag)
 {
-    const qint64 rows = docrows::count(kCountById, {bookingId}, tag, StatementLine::Yes);
-    if (rows < 0)
-        return -1;
-    if (rows < 1)
-        return 0;
     values << bookingId;
     const QString sql =
         QStringLiteral("update booking_master set %1 where Booking_Id = ?%2").arg(setClause).arg(values.size());
-    return docrows::run(sql, values, tag, StatementLine::Yes) ? 1 : -1;
+    return DbeSupport::updateCounted(kCountById, bookingId, sql, values, tag, StatementLine::Yes, StatementLine::Yes);
 }
 
 // One column of the header for a read: true with the value when found; false when missing
 // (nothing logged) or on a database error (logged under the tag).
 bool readHeaderValue(int bookingId, const char* column, const QString& tag, QVariant& value)
 {
-    const qint64 rows = docrows::count(kCountById, {bookingId}, tag);
-    if (rows < 1)
-        return false;
-    SqlConnection& db = App::RSysDB();
-    SqlStatement q = db.prepare(
-        QStringLiteral("select %1 from booking_master where Booking_Id = ?1").arg(QLatin1String(column)));
-    q.bind(1, bookingId);
-    if (q.next()) {
-        value = q.valueAt(0);
-        return true;
-    }
-    if (q.failed())
-        db.logError(tag);
-    return false;
+    const QString readSql =
+        QStringLiteral("select %1 from booking_master where Booking_Id = ?1").arg(QLatin1String(column));
+    return DbeSupport::readCounted(kCountById, readSql, bookingId, tag, value) == 1;
 }
 
 }  // namespace
@@ -63,7 +47,7 @@ bool readHeaderValue(int bookingId, const char* column, const QString& tag, QVar
 
 int getTheLastBookingID()
 {
-    return docrows::nextKey("booking_master", "Booking_Id", fnTag("getTheLastBookingID"));
+    return DbeSupport::nextKey("booking_master", "Booking_Id", fnTag("getTheLastBookingID"));
 }
 
 int Insert_Booking_Master(Bkg_Master b)
@@ -82,10 +66,6 @@ int Insert_Booking_Master(Bkg_Master b)
                             + num(b.Booking_Disc_Percent) + QStringLiteral(", Tax Rate:")
                             + num(b.Booking_Tax_Percent) + QStringLiteral(", Tax Amt:")
                             + num(b.Booking_FC_Tax_Amount));
-
-    // An id of 0 comes from a failed next-id lookup; such a row must never be stored.
-    if (b.Booking_Id <= 0)
-        return RowWriter::refuse(db, tag, QStringLiteral("no booking id"));
 
     const RowWriter::Values row = {
         {"Booking_No", b.Booking_No.Get()},
@@ -130,9 +110,7 @@ int Insert_Booking_Master(Bkg_Master b)
         {"TaxCode", b.Tax_Code.Get()},
         {"TaxDesc", b.Tax_Desc.Get().toUpper()},
     };
-    if (!RowWriter::insert(db, "booking_master", row))
-        return RowWriter::fail(db, tag);
-    return 1;
+    return RowWriter::insertKeyed(db, "booking_master", row, b.Booking_Id, tag, QStringLiteral("no booking id"));
 }
 
 int Update_Booking_Master(Bkg_Master b)

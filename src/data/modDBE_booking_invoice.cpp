@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "app/MessageService.h"
 #include "app/modGlobal.h"
-#include "data/modDBE_document_support.h"
+#include "data/DbeSupport.h"
 #include "data/modDBE_stock.h"
 
 #include <vector>
@@ -16,7 +16,7 @@ namespace modDBE {
 
 namespace {
 
-using docrows::secondsOf;
+using DbeSupport::secondsOf;
 
 QString money(double amount)
 {
@@ -78,7 +78,7 @@ bool isRentLine(const Sales_Inv_Detail& d)
 int fillInvoiceLinesFromBooking(const QString& bookingCode, Sales_Inv_Detail work, InvoiceLineTarget& target)
 {
     static const QString tag = QStringLiteral("modDBE.setSalesInvoice_Detail_From_UnInvoiceBooking_Detail()");
-    const qint64 open = docrows::count(
+    const qint64 open = DbeSupport::count(
         QStringLiteral("select count(*) as counter from booking_detail where Booking_No = ?1 and Invoiced_Id = 0"),
         {bookingCode}, tag);
     if (open < 0)
@@ -104,7 +104,7 @@ int fillInvoiceLinesFromBooking(const QString& bookingCode, Sales_Inv_Detail wor
     for (const Sales_Inv_Detail& line : lines) {
         if (isVoided(line))
             continue;
-        const int itemId = docrows::wholeNumber(line.Item_No);
+        const int itemId = DbeSupport::wholeNumber(line.Item_No);
         // A rent item is one unit, out for the whole rental: it needs one unit in stock, whatever
         // the number of rental periods the line counts.
         const int wanted = isRentLine(line) ? 1 : line.Sales_Inv_Qty;
@@ -120,7 +120,7 @@ int fillInvoiceLinesFromBooking(const QString& bookingCode, Sales_Inv_Detail wor
 int readInvoiceHeaderFromBooking(const QString& bookingCode, InvoiceFromBookingHeader& h)
 {
     static const QString tag = QStringLiteral("modDBE.setSalesInvoice_Master_From_UnInvoiceBooking_Master()");
-    const qint64 rows = docrows::count(
+    const qint64 rows = DbeSupport::count(
         QStringLiteral("select count(*) as counter from booking_master where Booking_No = ?1"), {bookingCode},
         QStringLiteral("modDBE.setSalesInvoice_Master_From_UnInvoiceBooking_Master"));
     if (rows < 0)
@@ -154,21 +154,13 @@ int Update_Invoiced_Booking_Detail(Sales_Inv_Detail line)
 {
     static const QString tag = QStringLiteral("modDBE.Update_Invoiced_Booking_Detail()");
     const QString now = modGlobal::toSqlDateTime(modGlobal::nowSeconds());
-    const qint64 rows =
-        docrows::count(QStringLiteral("select count(*) as counter from booking_detail where Booking_Dtl_ID = ?1"),
-                       {line.Delivery_Id}, tag, docrows::StatementLine::Yes);
-    if (rows < 0)
-        return -1;
-    if (rows == 0)
-        return 0;
-    if (!docrows::run(QStringLiteral("update booking_detail set Invoiced_Qty = ?1, Invoiced_Date = ?2, "
-                                     "Invoiced_Id = ?3, Invoice_Ref_No = ?4, Invoiced_Dtl_FC_Unit_Price = ?5 "
-                                     "where Booking_Dtl_ID = ?6"),
-                      {line.Sales_Inv_Qty, now, line.Sales_Inv_Dtl_ID, line.Sales_Inv_No.Get(),
-                       line.Sales_Inv_FC_Unit_Price, line.Delivery_Id},
-                      tag))
-        return -1;
-    return 1;
+    return DbeSupport::updateCounted(
+        QStringLiteral("select count(*) as counter from booking_detail where Booking_Dtl_ID = ?1"), line.Delivery_Id,
+        QStringLiteral("update booking_detail set Invoiced_Qty = ?1, Invoiced_Date = ?2, Invoiced_Id = ?3, "
+                       "Invoice_Ref_No = ?4, Invoiced_Dtl_FC_Unit_Price = ?5 where Booking_Dtl_ID = ?6"),
+        {line.Sales_Inv_Qty, now, line.Sales_Inv_Dtl_ID, line.Sales_Inv_No.Get(), line.Sales_Inv_FC_Unit_Price,
+         line.Delivery_Id},
+        tag);
 }
 
 }  // namespace modDBE

@@ -4,9 +4,9 @@
 
 #include "app/App.h"
 #include "app/modGlobal.h"
+#include "data/DbeSupport.h"
 #include "data/RowWriter.h"
 #include "data/modDBE_booking_internal.h"
-#include "data/modDBE_document_support.h"
 
 using modDataType::Bkg_Detail;
 
@@ -21,7 +21,8 @@ bool isRentLine(const QString& flag)
 
 int getTheLast_Booking_DTL_ID()
 {
-    return docrows::nextKey("booking_detail", "Booking_Dtl_ID", QStringLiteral("modDBE.getTheLast_Booking_DTL_ID()"));
+    return DbeSupport::nextKey("booking_detail", "Booking_Dtl_ID",
+                               QStringLiteral("modDBE.getTheLast_Booking_DTL_ID()"));
 }
 
 int Insert_Booking_Detail(Bkg_Detail d)
@@ -94,7 +95,7 @@ int Insert_Booking_Detail(Bkg_Detail d)
                                           + QStringLiteral(", To:") + sqlTime(d.Booking_Rent_End_Date));
         // An invoiced line's rental belongs to its invoice line already.
         if (d.Invoiced_Id == 0
-            && InsertBookedSlot(docrows::numberAfterPrefix(d.Item_No), d.Booking_Rent_Start_Date,
+            && InsertBookedSlot(DbeSupport::numberAfterPrefix(d.Item_No), d.Booking_Rent_Start_Date,
                                 d.Booking_Rent_End_Date, 1, d.Booking_Dtl_ID, d.Invoiced_Id)
                    != 0)
             return 0;  // logged by the slot writer; the line rolls back with its slots
@@ -107,18 +108,11 @@ int Insert_Booking_Detail(Bkg_Detail d)
 int Update_Booking_Detail_Booking_Flag(int bookingLineId, const QString& flag)
 {
     static const QString tag = QStringLiteral("modDBE.Update_Booking_Detail_Booking_Flag()");
-    const qint64 rows =
-        docrows::count(QStringLiteral("select count(*) as counter from booking_detail where Booking_Dtl_ID = ?1"),
-                       {bookingLineId}, tag, docrows::StatementLine::Yes);
-    if (rows < 0)
-        return -1;
-    if (rows < 1)
-        return 0;
     // A failed write is reported, never counted as done.
-    if (!docrows::run(QStringLiteral("update booking_detail set Booking_Flag = ?1 where Booking_Dtl_ID = ?2"),
-                      {flag, bookingLineId}, tag))
-        return -1;
-    return 1;
+    return DbeSupport::updateCounted(
+        QStringLiteral("select count(*) as counter from booking_detail where Booking_Dtl_ID = ?1"), bookingLineId,
+        QStringLiteral("update booking_detail set Booking_Flag = ?1 where Booking_Dtl_ID = ?2"), {flag, bookingLineId},
+        tag);
 }
 
 int storeBookingLine(const Bkg_Detail& line)
@@ -128,7 +122,7 @@ int storeBookingLine(const Bkg_Detail& line)
     SqlTransaction tx(db);
     if (!tx.started())
         return RowWriter::fail(db, tag);
-    const int itemId = docrows::numberAfterPrefix(line.Item_No);
+    const int itemId = DbeSupport::numberAfterPrefix(line.Item_No);
     // An item without a row has no booked quantity to keep; only a database error stops the line.
     if (bookingrows::addBookedQty(itemId, line.Booking_Qty) < 0)
         return 0;

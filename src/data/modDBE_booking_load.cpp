@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "app/modGlobal.h"
-#include "data/modDBE_document_support.h"
+#include "data/DbeSupport.h"
 #include "data/modDBE_users.h"
 
 using modDataType::Bkg_Detail;
@@ -13,7 +13,7 @@ namespace modDBE {
 
 namespace {
 
-using docrows::secondsOf;
+using DbeSupport::secondsOf;
 
 QString money(double amount)
 {
@@ -65,7 +65,7 @@ Bkg_Detail lineFromRow(const SqlStatement& r)
 int readBookingScreenHeader(int bookingId, BookingScreenHeader& h)
 {
     static const QString tag = QStringLiteral("modDBE.setBookingForm_Master()");
-    const qint64 rows = docrows::count(
+    const qint64 rows = DbeSupport::count(
         QStringLiteral("select count(*) as counter from booking_master where Booking_Id = ?1"), {bookingId}, tag);
     if (rows < 0)
         return -1;
@@ -97,7 +97,7 @@ int readBookingScreenHeader(int bookingId, BookingScreenHeader& h)
     h.lbTaxAmt = money(r.doubleAt(QStringLiteral("Booking_FC_Tax_Amount")));
     h.lbDiscRate = money(r.doubleAt(QStringLiteral("Booking_Disc_Percent")));
     const QString employee = r.textAt(QStringLiteral("Employee_ID"));
-    h.lbInv_By_emplyee = getUserMaster_User_Name(docrows::wholeNumber(employee));
+    h.lbInv_By_emplyee = getUserMaster_User_Name(DbeSupport::wholeNumber(employee));
     return 1;
 }
 
@@ -106,7 +106,7 @@ int readBookingLines(int bookingId, std::vector<Bkg_Detail>& lines)
     static const QString tag = QStringLiteral("modDBE.setBookingForm_Detail()");
     const QString code = QStringLiteral("BKG") + QString::number(bookingId);
     lines.clear();
-    const qint64 rows = docrows::count(
+    const qint64 rows = DbeSupport::count(
         QStringLiteral("select count(*) as counter from booking_detail where Booking_No = ?1"), {code}, tag);
     if (rows < 0)
         return -1;

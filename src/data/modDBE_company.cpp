@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/modGlobal.h"
+#include "data/DbeSupport.h"
 #include "data/RowWriter.h"
 #include "data/modDBE_party.h"
 
@@ -56,33 +57,22 @@ RowWriter::Values companyValues(const Company_Master_Structure& c, const QByteAr
     };
 }
 
-// One column of the row of the key, no count first. 1 read, 0 no row, -1 database error (logged).
-int readColumn(const char* sql, int companyId, const char* tag, QVariant& value)
-{
-    SqlConnection& db = App::RSysDB();
-    SqlStatement q = db.prepare(QString::fromLatin1(sql));
-    q.bind(1, companyId);
-    if (q.next()) {
-        value = q.valueAt(0);
-        return 1;
-    }
-    if (q.failed()) {
-        db.logError(QString::fromLatin1(tag));
-        return -1;
-    }
-    return 0;
-}
-
+// One column of the row of the key, no count first; a missing row or a database error (logged)
+// gives the empty text or 0.
 QString textColumn(const char* sql, int companyId, const char* tag)
 {
     QVariant v;
-    return readColumn(sql, companyId, tag, v) == 1 ? v.toString() : QString();
+    if (DbeSupport::readValue(QString::fromLatin1(sql), companyId, QString::fromLatin1(tag), v) != 1)
+        return QString();
+    return v.toString();
 }
 
 int intColumn(const char* sql, int companyId, const char* tag)
 {
     QVariant v;
-    return readColumn(sql, companyId, tag, v) == 1 ? v.toInt() : 0;
+    if (DbeSupport::readValue(QString::fromLatin1(sql), companyId, QString::fromLatin1(tag), v) != 1)
+        return 0;
+    return v.toInt();
 }
 
 }  // namespace
@@ -108,9 +98,7 @@ int Insert_Company_Master(Company_Master_Structure c, const QImage& logo)
     // The insert's column order: the key first, the logo last.
     std::rotate(values.begin(), values.begin() + 1, values.end());
     values.insert(values.begin(), {"company_ID", c.company_ID});
-    if (!RowWriter::insert(db, "company_master", values))
-        return RowWriter::fail(db, tag);
-    return 1;
+    return RowWriter::insertRow(db, "company_master", values, tag);
 }
 
 int Update_Company_Master(Company_Master_Structure c, const QImage& logo)

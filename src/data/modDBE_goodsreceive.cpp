@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/modGlobal.h"
+#include "data/DbeSupport.h"
 #include "data/RowWriter.h"
 #include "data/modDBE_item.h"
 #include "data/modDBE_purchase_updates.h"
@@ -57,30 +58,14 @@ int Insert_Goods_Receive_Detail(Goods_Receive_Detail_Structure g)
         {"lpo_no", g.LPO_No.Get()},
         {"grn_remark", modGlobal::EscapeSQLDataWithTrim(g.GRN_Remark)},
     };
-    if (!RowWriter::insert(db, "goods_receive_detail", values))
-        return RowWriter::fail(db, tag);
-    return 1;
+    return RowWriter::insertRow(db, "goods_receive_detail", values, tag);
 }
 
 int getTheLast_Goods_Receive_Detail_ID()
 {
-    const QString tag = QStringLiteral("modDBE.getTheLast_Goods_Receive_Detail_ID()");
-    SqlConnection& db = App::RSysDB();
-    SqlStatement count = db.prepare(QStringLiteral("select count(*) counter from goods_receive_detail"));
-    if (!count.next()) {
-        db.logError(tag);
-        return 0;
-    }
-    if (count.intAt(0) == 0)
-        return 1000;
-    SqlStatement top = db.prepare(
-        QStringLiteral("select GRN_Dtl_ID from goods_receive_detail order by GRN_Dtl_ID desc limit 1"));
-    if (!top.next()) {
-        if (top.failed())
-            db.logError(tag);
-        return top.failed() ? 0 : 1000;
-    }
-    return top.intAt(0) + 1;
+    return DbeSupport::nextKey("goods_receive_detail", "GRN_Dtl_ID",
+                               QStringLiteral("modDBE.getTheLast_Goods_Receive_Detail_ID()"),
+                               DbeSupport::WhenEmptied::StartOver);
 }
 
 int Update_LPO_Detail_Received_Qty(int lpoDetailId, int quantity)
@@ -102,25 +87,14 @@ int Update_LPO_Detail_Received_Qty(int lpoDetailId, int quantity)
 
 int getLPO_Master_ID_From_LPO_Detail(int lpoDetailId)
 {
-    const QString tag = QStringLiteral("modDBE.getLPO_Master_ID_From_LPO_Detail()");
-    SqlConnection& db = App::RSysDB();
-    SqlStatement count = db.prepare(QStringLiteral("select count(*) counter from LPO_Detail where lpo_detail_id = ?1"));
-    count.bind(1, lpoDetailId);
-    if (!count.next()) {
-        db.logError(tag);
+    QVariant masterNo;
+    if (DbeSupport::readCounted(
+            QStringLiteral("select count(*) counter from LPO_Detail where lpo_detail_id = ?1"),
+            QStringLiteral("select substr(lpo_no, 4) LPO_Master_ID from LPO_Detail where lpo_detail_id = ?1 limit 1"),
+            lpoDetailId, QStringLiteral("modDBE.getLPO_Master_ID_From_LPO_Detail()"), masterNo)
+        != 1)
         return 0;
-    }
-    if (count.intAt(0) == 0)
-        return 0;
-    SqlStatement q = db.prepare(
-        QStringLiteral("select substr(lpo_no, 4) LPO_Master_ID from LPO_Detail where lpo_detail_id = ?1 limit 1"));
-    q.bind(1, lpoDetailId);
-    if (!q.next()) {
-        if (q.failed())
-            db.logError(tag);
-        return 0;
-    }
-    return int(modGlobal::leadingNumber(q.textAt(0)));
+    return int(modGlobal::leadingNumber(masterNo.toString()));
 }
 
 // ---- the goods-receiving window: loading ----------------------------------------------------------

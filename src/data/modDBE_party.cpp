@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/modGlobal.h"
+#include "data/DbeSupport.h"
 #include "data/RowWriter.h"
 
 namespace modDBE {
@@ -21,54 +22,6 @@ QString cleaned(const QString& text)
     return modGlobal::EscapeSQLDataWithTrim(text);
 }
 
-// "count, then highest id + 1" of the next-id functions; the table and key are fixed per caller.
-int nextId(const char* countSql, const char* maxSql, const char* tag)
-{
-    SqlConnection& db = App::RSysDB();
-    SqlStatement count = db.prepare(QString::fromLatin1(countSql));
-    if (!count.next()) {
-        db.logError(QString::fromLatin1(tag));
-        return 0;
-    }
-    if (count.intAt(QStringLiteral("counter")) == 0)
-        return 1000;
-    SqlStatement top = db.prepare(QString::fromLatin1(maxSql));
-    if (!top.next()) {
-        if (top.failed()) {
-            db.logError(QString::fromLatin1(tag));
-            return 0;
-        }
-        return 1000;  // emptied in between
-    }
-    return top.intAt(0) + 1;
-}
-
-// Counts the rows of a key, then reads one column of the first of them.
-// 1 read, 0 no row, -1 database error (logged under the tag).
-int countThenRead(const char* countSql, const char* readSql, int id, const char* tag, QVariant& value)
-{
-    SqlConnection& db = App::RSysDB();
-    SqlStatement count = db.prepare(QString::fromLatin1(countSql));
-    count.bind(1, id);
-    if (!count.next()) {
-        db.logError(QString::fromLatin1(tag));
-        return -1;
-    }
-    if (count.intAt(QStringLiteral("counter")) < 1)
-        return 0;
-    SqlStatement read = db.prepare(QString::fromLatin1(readSql));
-    read.bind(1, id);
-    if (!read.next()) {
-        if (read.failed()) {
-            db.logError(QString::fromLatin1(tag));
-            return -1;
-        }
-        return 0;
-    }
-    value = read.valueAt(0);
-    return 1;
-}
-
 }  // namespace
 
 bool emailHoldsLineBreak(const QString& address)
@@ -80,9 +33,8 @@ bool emailHoldsLineBreak(const QString& address)
 
 int getTheLastCustomerMasterID()
 {
-    return nextId("select count(*) counter from customer_master",
-                  "select Customer_ID from customer_master order by customer_ID desc limit 1",
-                  "modDBE.getTheLastCustomerMasterID()");
+    return DbeSupport::nextKey("customer_master", "Customer_ID", QStringLiteral("modDBE.getTheLastCustomerMasterID()"),
+                               DbeSupport::WhenEmptied::StartOver);
 }
 
 int Insert_Customer_Master(Customer_Master_Structure c)
@@ -157,9 +109,7 @@ int Insert_Customer_Master(Customer_Master_Structure c)
         {"customer_shipping_country", trimmed(c.Customer_Shipping_Country)},
         {"customer_shipping_state", trimmed(c.Customer_Shipping_State)},
     };
-    if (!RowWriter::insert(db, "customer_master", values))
-        return RowWriter::fail(db, tag);
-    return 1;
+    return RowWriter::insertRow(db, "customer_master", values, tag);
 }
 
 int Update_Customer_Master(Customer_Master_Structure c)
@@ -287,9 +237,8 @@ int readCustomer_Master_Form(int customerId, CustomerCardRow& row, bool* found)
 
 int getTheLast_Vendor_Master_ID()
 {
-    return nextId("select count(*) counter from vendor_master",
-                  "select vendor_id from vendor_master order by vendor_id desc limit 1",
-                  "modDBE.getTheLast_Vendor_Master_ID()");
+    return DbeSupport::nextKey("vendor_master", "vendor_id", QStringLiteral("modDBE.getTheLast_Vendor_Master_ID()"),
+                               DbeSupport::WhenEmptied::StartOver);
 }
 
 namespace {
@@ -367,9 +316,10 @@ int Update_Vendor_Master(Vendor_Master_Structure v)
 QString getVendorMaster_CompanyName(int vendorId)
 {
     QVariant value;
-    if (countThenRead("select count(*) counter from vendor_master where vendor_id = ?1",
-                      "select vendor_name from vendor_master where vendor_id = ?1 order by rowid limit 1", vendorId,
-                      "modDBE.getVendorMaster_CompanyName()", value) != 1)
+    if (DbeSupport::readCounted(
+            QStringLiteral("select count(*) counter from vendor_master where vendor_id = ?1"),
+            QStringLiteral("select vendor_name from vendor_master where vendor_id = ?1 order by rowid limit 1"), vendorId,
+            QStringLiteral("modDBE.getVendorMaster_CompanyName()"), value) != 1)
         return QString();
     return value.toString();
 }
@@ -377,9 +327,10 @@ QString getVendorMaster_CompanyName(int vendorId)
 int getVendorMaster_Payment_Terms_ID(int vendorId)
 {
     QVariant value;
-    if (countThenRead("select count(*) counter from vendor_master where vendor_id = ?1",
-                      "select payment_terms_id from vendor_master where vendor_id = ?1 order by rowid limit 1",
-                      vendorId, "modDBE.getVendorMaster_Payment_Terms_ID()", value) != 1)
+    if (DbeSupport::readCounted(
+            QStringLiteral("select count(*) counter from vendor_master where vendor_id = ?1"),
+            QStringLiteral("select payment_terms_id from vendor_master where vendor_id = ?1 order by rowid limit 1"),
+            vendorId, QStringLiteral("modDBE.getVendorMaster_Payment_Terms_ID()"), value) != 1)
         return 0;
     return value.toInt();
 }

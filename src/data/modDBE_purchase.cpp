@@ -3,8 +3,8 @@
 
 #include "app/App.h"
 #include "app/modGlobal.h"
+#include "data/DbeSupport.h"
 #include "data/RowWriter.h"
-#include "data/modDBE_document_support.h"
 
 using modDataType::LPO_Master_Structure;
 
@@ -12,7 +12,7 @@ namespace modDBE {
 
 int getTheLast_PO_Master_ID()
 {
-    return docrows::nextKey("LPO_master", "LPO_identity", QStringLiteral("modDBE.getTheLast_PO_Master_ID()"));
+    return DbeSupport::nextKey("LPO_master", "LPO_identity", QStringLiteral("modDBE.getTheLast_PO_Master_ID()"));
 }
 
 int Insert_LPO_Master(LPO_Master_Structure o)
@@ -28,10 +28,6 @@ int Insert_LPO_Master(LPO_Master_Structure o)
                             + QStringLiteral(", Total:") + num(o.LPO_fc_total_Amount) + QStringLiteral(", Balance:")
                             + num(o.balance_amount) + QStringLiteral(", Tax Rate:") + num(o.LPO_taxRate)
                             + QStringLiteral(", Tax Amt:") + num(o.LPO_TaxAmount));
-
-    // An id of 0 comes from a failed next-id lookup; such a row must never be stored.
-    if (o.LPO_identity <= 0)
-        return RowWriter::refuse(db, tag, QStringLiteral("no purchase order id"));
 
     const RowWriter::Values row = {
         {"LPO_NO", o.LPO_No.Get()},
@@ -73,9 +69,7 @@ int Insert_LPO_Master(LPO_Master_Structure o)
         {"balance_amount", o.balance_amount},
         {"paid_To_Vendor_Amt", o.paid_To_Vendor_Amt},
     };
-    if (!RowWriter::insert(db, "LPO_Master", row))
-        return RowWriter::fail(db, tag);
-    return 1;
+    return RowWriter::insertKeyed(db, "LPO_Master", row, o.LPO_identity, tag, QStringLiteral("no purchase order id"));
 }
 
 int Update_PO_Master(LPO_Master_Structure o)
@@ -126,17 +120,10 @@ int Update_PO_Master(LPO_Master_Structure o)
 int Update_PO_Master_Vendor_Code_And_Name(int orderId, int vendorId, const QString& vendorName)
 {
     static const QString tag = QStringLiteral("modDBE.Update_PO_Master_Vendor_Code_And_Name()");
-    const qint64 rows =
-        docrows::count(QStringLiteral("select count(*) as counter from LPO_master where LPO_identity = ?1"), {orderId},
-                       tag, docrows::StatementLine::Yes);
-    if (rows < 0)
-        return -1;
-    if (rows < 1)
-        return 0;
-    if (!docrows::run(QStringLiteral("update LPO_master set vendor_code = ?1, vendor_name = ?2 where LPO_identity = ?3"),
-                      {QStringLiteral("VEC") + QString::number(vendorId), vendorName, orderId}, tag))
-        return -1;
-    return 1;
+    return DbeSupport::updateCounted(
+        QStringLiteral("select count(*) as counter from LPO_master where LPO_identity = ?1"), orderId,
+        QStringLiteral("update LPO_master set vendor_code = ?1, vendor_name = ?2 where LPO_identity = ?3"),
+        {QStringLiteral("VEC") + QString::number(vendorId), vendorName, orderId}, tag);
 }
 
 }  // namespace modDBE

@@ -5,7 +5,6 @@
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
 #include "data/RowWriter.h"
-#include "data/modDBE_document_support.h"
 
 using modDataType::LPO_Detail_Structure;
 
@@ -13,7 +12,7 @@ namespace modDBE {
 
 int getTheLast_PO_Detail_ID()
 {
-    return docrows::nextKey("LPO_Detail", "LPO_Detail_ID", QStringLiteral("modDBE.getTheLast_PO_Detail_ID()"));
+    return DbeSupport::nextKey("LPO_Detail", "LPO_Detail_ID", QStringLiteral("modDBE.getTheLast_PO_Detail_ID()"));
 }
 
 int Insert_LPO_Detail(LPO_Detail_Structure d)
@@ -29,10 +28,6 @@ int Insert_LPO_Detail(LPO_Detail_Structure d)
                             + num(d.LPO_unit_price) + QStringLiteral(", Item Amt:") + num(d.LPO_fc_item_amount)
                             + QStringLiteral(", Disc Rate:") + num(d.LPO_item_discount_percent)
                             + QStringLiteral(", Disc amt:") + num(d.LPO_FC_item_discount_amount));
-
-    // An id of 0 comes from a failed next-id lookup; such a row must never be stored.
-    if (d.lpo_detail_id <= 0)
-        return RowWriter::refuse(db, tag, QStringLiteral("no purchase order line id"));
 
     const RowWriter::Values row = {
         {"lpo_detail_id", d.lpo_detail_id},
@@ -66,9 +61,8 @@ int Insert_LPO_Detail(LPO_Detail_Structure d)
         {"item_desc", clean(d.Item_Desc)},
         {"void_qty", d.void_qty},
     };
-    if (!RowWriter::insert(db, "LPO_Detail", row))
-        return RowWriter::fail(db, tag);
-    return 1;
+    return RowWriter::insertKeyed(db, "LPO_Detail", row, d.lpo_detail_id, tag,
+                                  QStringLiteral("no purchase order line id"));
 }
 
 int getProduct_Purchase_Order_Qty(int itemId)

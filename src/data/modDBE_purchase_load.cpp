@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "app/modGlobal.h"
-#include "data/modDBE_document_support.h"
+#include "data/DbeSupport.h"
 #include "data/modDBE_party.h"
 
 namespace modDBE {
@@ -19,7 +19,7 @@ QString money(double amount)
 int readPOScreenHeader(int orderId, POScreenHeader& h)
 {
     static const QString tag = QStringLiteral("modDBE.setPO_Form_Master()");
-    const qint64 rows = docrows::count(
+    const qint64 rows = DbeSupport::count(
         QStringLiteral("select count(*) as counter from LPO_master where LPO_identity = ?1"), {orderId}, tag);
     if (rows < 0)
         return -1;
@@ -38,10 +38,10 @@ int readPOScreenHeader(int orderId, POScreenHeader& h)
     h.lbPO_No = QString::number(r.intAt(QStringLiteral("LPO_identity")));
     h.lbVendor_No = r.textAt(QStringLiteral("Vendor_code")).mid(3);
     // The vendor's current name, not the one the order was stored with.
-    h.lbVendor_Name = getVendorMaster_CompanyName(docrows::wholeNumber(h.lbVendor_No));
-    h.lbPaymentTermID = QString::number(docrows::wholeNumber(r.textAt(QStringLiteral("lpo_PaymentTerm_Code"))));
+    h.lbVendor_Name = getVendorMaster_CompanyName(DbeSupport::wholeNumber(h.lbVendor_No));
+    h.lbPaymentTermID = QString::number(DbeSupport::wholeNumber(r.textAt(QStringLiteral("lpo_PaymentTerm_Code"))));
     h.lbPaymentTermName = r.textAt(QStringLiteral("LPO_PaymentTerm_Name"));
-    h.lbInv_Date = modGlobal::toSqlDateTime(docrows::secondsOf(r.textAt(QStringLiteral("last_update"))));
+    h.lbInv_Date = modGlobal::toSqlDateTime(DbeSupport::secondsOf(r.textAt(QStringLiteral("last_update"))));
     h.txtComment = r.textAt(QStringLiteral("LPO_comments"));
     h.lbTaxID = r.textAt(QStringLiteral("taxcode"));
     h.lbTaxDesc = r.textAt(QStringLiteral("taxDescription"));
@@ -61,7 +61,7 @@ int readPOLines(int orderId, std::vector<QStringList>& rows)
     static const QString tag = QStringLiteral("modDBE.setPO_Form_Detail()");
     const QString code = QStringLiteral("LPO") + QString::number(orderId);
     rows.clear();
-    const qint64 lines = docrows::count(
+    const qint64 lines = DbeSupport::count(
         QStringLiteral("select count(*) as counter from LPO_Detail where lpo_no = ?1"), {code}, tag);
     if (lines < 0)
         return -1;
@@ -90,7 +90,7 @@ int readPOLines(int orderId, std::vector<QStringList>& rows)
 int readAddPOItemForm(int itemId, AddPOItemForm& f)
 {
     static const QString tag = QStringLiteral("modDBE.setAdd_PO_Item_Form()");
-    const qint64 rows = docrows::count(
+    const qint64 rows = DbeSupport::count(
         QStringLiteral("select count(*) as counter from item_master where Item_ID = ?1"), {itemId}, tag);
     if (rows < 0)
         return -1;

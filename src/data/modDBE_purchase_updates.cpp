@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/modGlobal.h"
+#include "data/DbeSupport.h"
 #include "data/modDBE_item.h"
 
 #include <QVariant>
@@ -63,24 +64,19 @@ int updateOneRow(const QString& tag, const char* table, const char* keyColumn, i
 QVariant readOneColumn(const QString& tag, const char* table, const char* keyColumn, int key, const char* column,
                        const QVariant& missing, const QVariant& failed)
 {
-    SqlConnection& db = App::RSysDB();
-    const int count = countByKey(db, table, keyColumn, key);
-    if (count < 0) {
-        db.logError(tag);
-        return failed;
-    }
-    if (count < 1)
+    QVariant value;
+    switch (DbeSupport::readCounted(QStringLiteral("select count(*) counter from %1 where %2 = ?1")
+                                        .arg(QLatin1String(table), QLatin1String(keyColumn)),
+                                    QStringLiteral("select %1 from %2 where %3 = ?1 limit 1")
+                                        .arg(QLatin1String(column), QLatin1String(table), QLatin1String(keyColumn)),
+                                    key, tag, value)) {
+    case 1:
+        return value;
+    case 0:
         return missing;
-    SqlStatement q = db.prepare(QStringLiteral("select %1 from %2 where %3 = ?1 limit 1")
-                                    .arg(QLatin1String(column), QLatin1String(table), QLatin1String(keyColumn)));
-    q.bind(1, key);
-    if (q.next())
-        return q.valueAt(0);
-    if (q.failed()) {
-        db.logError(tag);
+    default:
         return failed;
     }
-    return missing;  // gone between the two statements
 }
 
 int lineInt(int lineId, const char* column, const char* tag)

@@ -23,31 +23,9 @@ QString auditTag(const char* name)
     return QStringLiteral("modDBE.") + QLatin1String(name) + QLatin1Char(':');
 }
 
-int nextKey(const QString& countSql, const QString& maxSql, const QString& tag)
-{
-    SqlConnection& db = App::RSysDB();
-    const qint64 count = DbeSupport::countOf(db, countSql);
-    if (count < 0) {
-        db.logError(tag);
-        return 0;
-    }
-    if (count == 0)
-        return 1000;
-    SqlStatement q = db.prepare(maxSql);
-    if (!q.next()) {
-        db.logError(tag);
-        return 0;
-    }
-    return q.intAt(0) + 1;
-}
-
 qint64 countById(const QString& sql, int id, const QString& tag)
 {
-    SqlConnection& db = App::RSysDB();
-    const qint64 count = DbeSupport::countOf(db, sql, id);
-    if (count < 0)
-        db.logError(tag);
-    return count;
+    return DbeSupport::count(sql, {id}, tag);
 }
 
 }  // namespace receiptdetail
@@ -56,9 +34,7 @@ using namespace receiptdetail;
 
 int getTheLast_Receipt_Master_ID()
 {
-    return nextKey(QStringLiteral("select count(*) counter from receipt_master"),
-                   QStringLiteral("select receipt_identity from receipt_master order by receipt_identity desc limit 1"),
-                   errorTag("getTheLast_Receipt_Master_ID"));
+    return DbeSupport::nextKey("receipt_master", "receipt_identity", errorTag("getTheLast_Receipt_Master_ID"));
 }
 
 int getReceiptMasterStructure_From_SalesInvMaster(int invoiceId, Receipt_Master_Structure& receipt)
@@ -130,10 +106,6 @@ int Insert_Receipt_Master(Receipt_Master_Structure r)
                             + QStringLiteral(", Invoice after Balance Amt:") + num(r.balance_fc_amount)
                             + QStringLiteral(", Adj Ref No:") + clean(r.ADJ_Ref_No));
 
-    // An id of 0 comes from a failed next-id lookup; such a row must never be stored.
-    if (r.Receipt_Identity <= 0)
-        return RowWriter::refuse(db, tag, QStringLiteral("no receipt id"));
-
     const RowWriter::Values values = {
         {"Receipt_Identity", r.Receipt_Identity},
         {"Receipt_No", QStringLiteral("REC") + QString::number(r.Receipt_Identity)},
@@ -182,9 +154,8 @@ int Insert_Receipt_Master(Receipt_Master_Structure r)
         {"Proj_no", clean(r.Proj_No)},
         {"Receipt_to_name_code", clean(r.Receipt_To_Name_Code)},
     };
-    if (!RowWriter::insert(db, "receipt_master", values))
-        return RowWriter::fail(db, tag);
-    return 1;
+    return RowWriter::insertKeyed(db, "receipt_master", values, r.Receipt_Identity, tag,
+                                  QStringLiteral("no receipt id"));
 }
 
 }  // namespace modDBE

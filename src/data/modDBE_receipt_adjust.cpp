@@ -1,6 +1,7 @@
 // Customer (AR) and vendor (AP) adjustment rows: next ids and inserts.
 #include "app/App.h"
 #include "app/modGlobal.h"
+#include "data/DbeSupport.h"
 #include "data/RowWriter.h"
 #include "data/modDBE_receipt.h"
 #include "data/modDBE_receipt_internal.h"
@@ -14,9 +15,8 @@ using namespace receiptdetail;
 
 int getTheLastAR_Adjustment_Master_ID()
 {
-    return nextKey(QStringLiteral("select count(*) counter from AR_Adjustment_master"),
-                   QStringLiteral("select adjustment_ID from AR_Adjustment_master order by adjustment_ID desc limit 1"),
-                   errorTag("getTheLastAR_Adjustment_Master_ID"));
+    return DbeSupport::nextKey("AR_Adjustment_master", "adjustment_ID",
+                               errorTag("getTheLastAR_Adjustment_Master_ID"));
 }
 
 int Insert_AR_Adjustment_Master(AR_Adjustment_Master_Structure a)
@@ -33,9 +33,6 @@ int Insert_AR_Adjustment_Master(AR_Adjustment_Master_Structure a)
                             + num(a.adj_document_adjusted_FC_amount) + QStringLiteral(", Adj_Doc_Bal_Amt:")
                             + num(a.adj_document_bal_fc_amount) + QStringLiteral(", FC_Rev_Flag:")
                             + QString::number(a.fc_revaluation_flag));
-
-    if (a.adjustment_id <= 0)
-        return RowWriter::refuse(db, tag, QStringLiteral("no adjustment id"));
 
     const RowWriter::Values values = {
         {"adjustment_id", a.adjustment_id},
@@ -62,16 +59,14 @@ int Insert_AR_Adjustment_Master(AR_Adjustment_Master_Structure a)
         {"exchange_rate", a.exchange_rate},
         {"fc_revaluation_flag", a.fc_revaluation_flag},
     };
-    if (!RowWriter::insert(db, "AR_Adjustment_Master", values))
-        return RowWriter::fail(db, tag);
-    return 1;
+    return RowWriter::insertKeyed(db, "AR_Adjustment_Master", values, a.adjustment_id, tag,
+                                  QStringLiteral("no adjustment id"));
 }
 
 int getTheLastAP_Adjustment_Master_ID()
 {
-    return nextKey(QStringLiteral("select count(*) counter from AP_Adjustment_master"),
-                   QStringLiteral("select adjustment_ID from AP_Adjustment_master order by adjustment_ID desc limit 1"),
-                   errorTag("getTheLastAP_Adjustment_Master_ID"));
+    return DbeSupport::nextKey("AP_Adjustment_master", "adjustment_ID",
+                               errorTag("getTheLastAP_Adjustment_Master_ID"));
 }
 
 int Insert_AP_Adjustment_Master(AP_Adjustment_Master_Structure a)
@@ -79,9 +74,6 @@ int Insert_AP_Adjustment_Master(AP_Adjustment_Master_Structure a)
     SqlConnection& db = App::RSysDB();
     const QString tag = errorTag("Insert_AP_Adjustment_Master");
     const QString now = modGlobal::nowSqlDateTime();
-
-    if (a.adjustment_Id <= 0)
-        return RowWriter::refuse(db, tag, QStringLiteral("no adjustment id"));
 
     const RowWriter::Values values = {
         {"adjustment_Id", a.adjustment_Id},
@@ -107,9 +99,8 @@ int Insert_AP_Adjustment_Master(AP_Adjustment_Master_Structure a)
         {"last_update", now},
         {"exchange_rate", a.exchange_rate},  // a whole number: the record holds no fraction
     };
-    if (!RowWriter::insert(db, "AP_Adjustment_Master", values))
-        return RowWriter::fail(db, tag);
-    return 1;
+    return RowWriter::insertKeyed(db, "AP_Adjustment_Master", values, a.adjustment_Id, tag,
+                                  QStringLiteral("no adjustment id"));
 }
 
 }  // namespace modDBE

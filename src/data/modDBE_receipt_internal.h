@@ -11,10 +11,6 @@ QString errorTag(const char* name);
 // "modDBE." + name + ":": the tag of an audit line.
 QString auditTag(const char* name);
 
-// Next key of a table: 1000 for an empty table, else one above the highest; 0 after a database
-// error (logged under the tag). No second statement runs after a failed count.
-int nextKey(const QString& countSql, const QString& maxSql, const QString& tag);
-
 // Counts with one bound integer: the count, or -1 after a database error (logged under the tag).
 qint64 countById(const QString& sql, int id, const QString& tag);
 

@@ -2,6 +2,7 @@
 // one-column updates of a stored receipt.
 #include "app/App.h"
 #include "app/modGlobal.h"
+#include "data/DbeSupport.h"
 #include "data/modDBE_receipt.h"
 #include "data/modDBE_receipt_internal.h"
 
@@ -19,20 +20,11 @@ const QString kCountByReceiptId =
 // One column of one receipt: found, missing (false, nothing logged) or an error (false, logged).
 bool readReceiptValue(int receiptId, const char* column, const char* function, QVariant& value)
 {
-    const QString tag = errorTag(function);
-    if (countById(kCountByReceiptId, receiptId, tag) < 1)
-        return false;
-    SqlConnection& db = App::RSysDB();
-    SqlStatement q = db.prepare(
-        QStringLiteral("select %1 from receipt_master where receipt_identity = ?1").arg(QLatin1String(column)));
-    q.bind(1, receiptId);
-    if (!q.next()) {
-        if (q.failed())
-            db.logError(tag);
-        return false;
-    }
-    value = q.valueAt(0);
-    return true;
+    return DbeSupport::readCounted(
+               kCountByReceiptId,
+               QStringLiteral("select %1 from receipt_master where receipt_identity = ?1").arg(QLatin1String(column)),
+               receiptId, errorTag(function), value)
+           == 1;
 }
 
 // The receipt ids of one paid document ("INV" or "BKG" + id, compared whole), ascending.
@@ -58,19 +50,12 @@ int readDocumentReceiptIds(const QString& documentCode, std::vector<int>& ids, c
 // Writes one column of one receipt. 1 written; 0 no such receipt or an error (logged).
 int updateReceiptColumn(int receiptId, const char* column, const QVariant& value, const char* function)
 {
-    const QString tag = errorTag(function);
-    if (countById(kCountByReceiptId, receiptId, tag) < 1)
-        return 0;
-    SqlConnection& db = App::RSysDB();
-    SqlStatement q = db.prepare(
-        QStringLiteral("update receipt_master set %1 = ?1 where receipt_identity = ?2").arg(QLatin1String(column)));
-    q.bindVariant(1, value);
-    q.bind(2, receiptId);
-    if (!q.exec()) {
-        db.logError(tag);
-        return 0;
-    }
-    return 1;
+    const QString sql =
+        QStringLiteral("update receipt_master set %1 = ?1 where receipt_identity = ?2").arg(QLatin1String(column));
+    const int written = DbeSupport::updateCounted(kCountByReceiptId, receiptId, sql, {value, receiptId},
+                                                  errorTag(function), DbeSupport::StatementLine::No,
+                                                  DbeSupport::StatementLine::No);
+    return written == 1 ? 1 : 0;
 }
 
 }  // namespace

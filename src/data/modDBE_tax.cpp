@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
+#include "data/RowWriter.h"
 
 using modDataType::TaxCodeDetailStructure;
 using modDataType::TaxCodeMasterStructure;
@@ -13,27 +14,6 @@ namespace modDBE {
 
 namespace {
 
-int nextKey(const char* table, const char* key, const QString& tag)
-{
-    SqlConnection& db = App::RSysDB();
-    // Table and key names are this file's own constants.
-    const qint64 count =
-        DbeSupport::countOf(db, QStringLiteral("select count(*) as counter from %1").arg(QLatin1String(table)));
-    if (count < 0) {
-        db.logError(tag);
-        return 0;
-    }
-    if (count == 0)
-        return 1000;
-    SqlStatement q = db.prepare(QStringLiteral("select %2 from %1 order by %2 desc limit 1")
-                                    .arg(QLatin1String(table), QLatin1String(key)));
-    if (!q.next()) {
-        db.logError(tag);
-        return 0;
-    }
-    return q.intAt(0) + 1;
-}
-
 QString groupCode(int groupId)
 {
     return QStringLiteral("TCM") + QString::number(groupId);
@@ -41,10 +21,15 @@ QString groupCode(int groupId)
 
 int refuse(const QString& tag, const QString& reason)
 {
-    SqlConnection& db = App::RSysDB();
-    db.recordError(0, reason);
-    db.logError(tag);
-    return 0;
+    return RowWriter::refuse(App::RSysDB(), tag, reason, 0);
+}
+
+// The group's columns in the order of the insert's and the update's ?1..?8.
+void bindGroup(SqlStatement& q, const TaxCodeMasterStructure& group)
+{
+    q.bindAll(group.TaxCodeMaster_ID, group.Company_Prefix.Get(), group.Branch_Prefix.Get(), group.Tax_Code.Get(),
+              group.Tax_Rate, group.DefaultCode, group.Tax_Type.Get(),
+              modGlobal::EscapeSQLDataWithTrim(group.Tax_Description));
 }
 
 }  // namespace
@@ -53,12 +38,14 @@ int refuse(const QString& tag, const QString& reason)
 
 int getTheLastTaxCodeMaster_ID()
 {
-    return nextKey("TaxCodeMaster", "TaxCodeMaster_ID", QStringLiteral("modDBE.getTheLastTaxCodeMaster_ID()"));
+    return DbeSupport::nextKey("TaxCodeMaster", "TaxCodeMaster_ID",
+                               QStringLiteral("modDBE.getTheLastTaxCodeMaster_ID()"));
 }
 
 int getTheLastTaxCodeDetail_ID()
 {
-    return nextKey("TaxCodeDetails", "TaxCodeDetails_ID", QStringLiteral("modDBE.getTheLastTaxCodeDetails_ID()"));
+    return DbeSupport::nextKey("TaxCodeDetails", "TaxCodeDetails_ID",
+                               QStringLiteral("modDBE.getTheLastTaxCodeDetails_ID()"));
 }
 
 int Insert_Tax_Code_Master(TaxCodeMasterStructure group)
@@ -70,9 +57,7 @@ int Insert_Tax_Code_Master(TaxCodeMasterStructure group)
     SqlStatement q = db.prepare(QStringLiteral(
         "INSERT INTO TaxCodeMaster (TaxCodeMaster_ID, Company_Prefix, branch_Prefix, tax_Code, Tax_Rate, DefaultCode, "
         "Tax_Type, Tax_Description) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"));
-    q.bindAll(group.TaxCodeMaster_ID, group.Company_Prefix.Get(), group.Branch_Prefix.Get(), group.Tax_Code.Get(),
-              group.Tax_Rate, group.DefaultCode, group.Tax_Type.Get(),
-              modGlobal::EscapeSQLDataWithTrim(group.Tax_Description));
+    bindGroup(q, group);
     if (!q.exec()) {
         db.logError(tag);
         return 0;
@@ -137,9 +122,7 @@ int Update_Tax_Code_Master(TaxCodeMasterStructure group)
     SqlStatement q = db.prepare(QStringLiteral(
         "update TaxCodeMaster set TaxCodeMaster_ID = ?1, Company_Prefix = ?2, branch_Prefix = ?3, tax_Code = ?4, "
         "Tax_Rate = ?5, DefaultCode = ?6, Tax_Type = ?7, Tax_Description = ?8 where TaxCodeMaster_ID = ?1"));
-    q.bindAll(group.TaxCodeMaster_ID, group.Company_Prefix.Get(), group.Branch_Prefix.Get(), group.Tax_Code.Get(),
-              group.Tax_Rate, group.DefaultCode, group.Tax_Type.Get(),
-              modGlobal::EscapeSQLDataWithTrim(group.Tax_Description));
+    bindGroup(q, group);
     if (!q.exec()) {
         db.logError(tag);
         return 0;

@@ -83,22 +83,8 @@ const SearchSql kGroupSearch = {
 
 int getTheLastTaxAuthoritiesID()
 {
-    static const QString tag = QStringLiteral("modDBE.getTheLastTaxAuthoritiesID()");
-    SqlConnection& db = App::RSysDB();
-    const qint64 count = DbeSupport::countOf(db, QStringLiteral("select count(*) as counter from TaxAuthorities"));
-    if (count < 0) {
-        db.logError(tag);
-        return 0;
-    }
-    if (count == 0)
-        return 1000;
-    SqlStatement q =
-        db.prepare(QStringLiteral("select TaxAuthorities_ID from TaxAuthorities order by TaxAuthorities_ID desc limit 1"));
-    if (!q.next()) {
-        db.logError(tag);
-        return 0;
-    }
-    return q.intAt(0) + 1;
+    return DbeSupport::nextKey("TaxAuthorities", "TaxAuthorities_ID",
+                               QStringLiteral("modDBE.getTheLastTaxAuthoritiesID()"));
 }
 
 int readTaxTypeForm(const QString& taxTypeId, TaxTypeForm& form)

@@ -20,6 +20,22 @@ namespace modDBE {
 
 namespace {
 
+// Fills a list from the statement: 1, or 0 after a database error (logged under the tag).
+template <typename Fill>
+int fillFrom(SqlStatement& rs, const QString& tag, Fill fill)
+{
+    if (!rs.isValid()) {
+        App::RSysDB().logError(tag);
+        return 0;
+    }
+    fill();
+    if (rs.failed()) {
+        App::RSysDB().logError(tag);
+        return 0;
+    }
+    return 1;
+}
+
 void showTaxGroup(const TaxGroupLabels& labels)
 {
     frmSalesInvoice* s = frmSalesInvoice::instance();
@@ -80,16 +96,7 @@ int SearchEngine_TaxAuthoritiesList(const QString& searchText, ListBox* list)
                             ? QStringLiteral("modDBE.SearchEngine_TaxAuthorityList()")
                             : QStringLiteral("modDBE.SearchEngine_TaxAuthoritiesList()");
     SqlStatement rs = prepareTaxAuthoritiesSearch(searchText);
-    if (!rs.isValid()) {
-        App::RSysDB().logError(tag);
-        return 0;
-    }
-    App::populateListBox(list, rs);
-    if (rs.failed()) {
-        App::RSysDB().logError(tag);
-        return 0;
-    }
-    return 1;
+    return fillFrom(rs, tag, [&] { App::populateListBox(list, rs); });
 }
 
 // ---- tax group window and pick list --------------------------------------------------------------------
@@ -134,16 +141,7 @@ int SearchEngine_TaxGroupList(const QString& searchText, ListBox* list)
 {
     static const QString tag = QStringLiteral("modDBE.SearchEngine_TaxGroupList()");
     SqlStatement rs = prepareTaxGroupSearch(searchText);
-    if (!rs.isValid()) {
-        App::RSysDB().logError(tag);
-        return 0;
-    }
-    App::populate_SE_Append_TaxGroupList(list, rs);
-    if (rs.failed()) {
-        App::RSysDB().logError(tag);
-        return 0;
-    }
-    return 1;
+    return fillFrom(rs, tag, [&] { App::populate_SE_Append_TaxGroupList(list, rs); });
 }
 
 }  // namespace modDBE

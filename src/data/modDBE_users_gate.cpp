@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/PasswordHash.h"
 #include "app/modGlobal.h"
+#include "data/modDBE_users_internal.h"
 #include "records/FixedText.h"
 
 namespace modDBE {
@@ -42,6 +43,22 @@ bool loginPasswordMatches(const QString& stored, const QString& text)
 
 }  // namespace
 
+void userdetail::replaceTypedPassword(SqlConnection& db, int identity, const QString& stored, const QString& text,
+                                      const QString& tag)
+{
+    if (PasswordHash::isHash(stored))
+        return;
+    // From the first log-in on, only the hash is kept.
+    const QString hash = PasswordHash::hash(text);
+    if (hash.isEmpty())
+        return;
+    SqlStatement up = db.prepare(
+        QStringLiteral("update user_master set user_password = ?1 where user_identity = ?2 and user_password = ?3"));
+    up.bindAll(hash, identity, stored);
+    if (!up.exec())
+        db.logError(tag);
+}
+
 int logInUserMaster(const QString& loginId, const QString& password, LoginAccount& account)
 {
     const QString tag = QStringLiteral("modDBE.logInUserMaster()");
@@ -74,17 +91,7 @@ int logInUserMaster(const QString& loginId, const QString& password, LoginAccoun
     const QString text = storedPasswordText(passwordFieldText(password));
     if (found.void_flag == 1 || !loginPasswordMatches(stored, text))
         return 0;
-    if (!PasswordHash::isHash(stored)) {
-        // From the first log-in on, only the hash is kept.
-        const QString hash = PasswordHash::hash(text);
-        if (!hash.isEmpty()) {
-            SqlStatement up = db.prepare(QStringLiteral(
-                "update user_master set user_password = ?1 where user_identity = ?2 and user_password = ?3"));
-            up.bindAll(hash, found.user_identity, stored);
-            if (!up.exec())
-                db.logError(tag);
-        }
-    }
+    userdetail::replaceTypedPassword(db, found.user_identity, stored, text, tag);
     account = found;
     return 1;
 }

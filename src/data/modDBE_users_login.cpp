@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/PasswordHash.h"
 #include "app/modGlobal.h"
+#include "data/modDBE_users_internal.h"
 
 #include <algorithm>
 #include <atomic>
@@ -148,17 +149,7 @@ int checkUserLogin(const QString& loginId, const QString& password)
     const QString text = loginPasswordText(password);
     if (!passwordMatches(stored, text))
         return 0;
-    if (!PasswordHash::isHash(stored)) {
-        // First log-in since an earlier installation: from now on only the hash is kept.
-        const QString hash = PasswordHash::hash(text);
-        if (!hash.isEmpty()) {
-            SqlStatement up = db.prepare(QStringLiteral(
-                "update user_master set user_password = ?1 where user_identity = ?2 and user_password = ?3"));
-            up.bindAll(hash, identity, stored);
-            if (!up.exec())
-                db.logError(tag);
-        }
-    }
+    userdetail::replaceTypedPassword(db, identity, stored, text, tag);
     return 1;
 }
 

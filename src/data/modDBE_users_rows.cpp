@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/PasswordHash.h"
 #include "app/modGlobal.h"
+#include "data/DbeSupport.h"
 #include "data/RowWriter.h"
 
 namespace modDBE {
@@ -33,24 +34,8 @@ QString storedHashOrRefuse(SqlConnection& db, const QString& typed, const QStrin
 
 int getTheLast_User_Master_ID()
 {
-    const QString tag = QStringLiteral("modDBE.getTheLast_User_Master_ID()");
-    SqlConnection& db = App::RSysDB();
-    SqlStatement count = db.prepare(QStringLiteral("select count(*) counter from user_master"));
-    if (!count.next()) {
-        db.logError(tag);
-        return 0;
-    }
-    if (count.intAt(QStringLiteral("counter")) == 0)
-        return 1000;
-    SqlStatement top = db.prepare(QStringLiteral("select user_identity from user_master order by user_identity desc limit 1"));
-    if (!top.next()) {
-        if (top.failed()) {
-            db.logError(tag);
-            return 0;
-        }
-        return 1000;
-    }
-    return top.intAt(0) + 1;
+    return DbeSupport::nextKey("user_master", "user_identity", QStringLiteral("modDBE.getTheLast_User_Master_ID()"),
+                               DbeSupport::WhenEmptied::StartOver);
 }
 
 int Insert_User_Master(User_Master_Structure u)
@@ -78,9 +63,7 @@ int Insert_User_Master(User_Master_Structure u)
         {"default_flag", u.default_flag},
         {"void_flag", u.void_flag},
     };
-    if (!RowWriter::insert(db, "user_master", values))
-        return RowWriter::fail(db, tag);
-    return 1;
+    return RowWriter::insertRow(db, "user_master", values, tag);
 }
 
 int Update_User_Master(User_Master_Structure u)

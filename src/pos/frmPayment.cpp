@@ -2,102 +2,19 @@
 
 #include "app/modGlobal.h"
 #include "app/widgets/ClickableLabel.h"
-#include "app/widgets/HandlerGuard.h"
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/ModalRunner.h"
 #include "app/widgets/PagePanel.h"
 #include "app/widgets/PaintedFrame.h"
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 
-namespace {
-
-QPointer<frmPayment> g_instance;
-
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-PaintedFrame* panel(QWidget* parent, const char* name, const QRect& place, const QColor& fill)
-{
-    auto* f = named(new PaintedFrame(parent), name);
-    f->setGeometry(place);
-    f->setFillColor(fill);
-    f->setCornerOval(16, 16);
-    return f;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& place)
-{
-    auto* l = named(new QLabel(text, parent), name);
-    l->setGeometry(place);
-    return l;
-}
-
-void setLook(QLabel* l, const QColor& color, int points, bool bold, Qt::Alignment align = Qt::AlignCenter)
-{
-    QFont f = l->font();
-    if (points > 0)
-        f.setPointSize(points);
-    f.setBold(bold);
-    l->setFont(f);
-    l->setAlignment(align);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-}
-
-// Character codes of the keys the window reacts to.
-constexpr int kReturn = 13;
-constexpr int kEnter = 3;
-constexpr int kEsc = 27;
-
-int characterCode(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Return:
-        return kReturn;
-    case Qt::Key_Enter:
-        return kEnter;
-    case Qt::Key_Escape:
-        return kEsc;
-    default:
-        return e->text().isEmpty() ? 0 : e->text().at(0).unicode();
-    }
-}
-
-// Runs a handler so that no exception escapes into the event loop.
-bool guarded(const char* tag, const std::function<bool()>& handler)
-{
-    return HandlerGuard::call(tag, handler, false);
-}
-
-void guardedRun(const char* tag, const std::function<void()>& handler)
-{
-    HandlerGuard::run(tag, handler);
-}
-
-}  // namespace
-
-frmPayment* frmPayment::instance()
-{
-    if (!g_instance)
-        g_instance = new frmPayment();
-    return g_instance;
-}
-
-frmPayment* frmPayment::existing()
-{
-    return g_instance;
-}
+using namespace DialogParts;
 
 frmPayment::frmPayment(QWidget* parent) : QDialog(parent)
 {
@@ -117,10 +34,10 @@ frmPayment::frmPayment(QWidget* parent) : QDialog(parent)
 void frmPayment::buildLayout()
 {
     StaticText11 = label(this, "StaticText11", QStringLiteral("Payment"), QRect(214, 6, 160, 18));
-    setLook(StaticText11, Qt::white, 0, true);
+    styleLabel(StaticText11, Qt::white, 0, true);
 
     // Tile board with the eight media, in window coordinates.
-    RoundRectangle6 = panel(this, "RoundRectangle6", QRect(29, 29, 531, 230), QColor(0x60, 0x60, 0x60));
+    RoundRectangle6 = roundRect(this, "RoundRectangle6", QRect(29, 29, 531, 230), QColor(0x60, 0x60, 0x60));
     struct Tile {
         PaintedFrame** frame;
         ClickableLabel** caption;
@@ -152,36 +69,33 @@ void frmPayment::buildLayout()
          &frmPayment::lbOther_MouseDown},
     };
     for (const Tile& t : tiles) {
-        *t.frame = panel(this, t.frameName, QRect(t.left, t.top, 196, 44), t.fill);
-        auto* caption = named(new ClickableLabel(QString::fromLatin1(t.text), *t.frame), t.captionName);
-        caption->setGeometry(6, 4, 184, 36);
+        *t.frame = roundRect(this, t.frameName, QRect(t.left, t.top, 196, 44), t.fill);
+        auto* caption =
+            named(new ClickableLabel(QString::fromLatin1(t.text), *t.frame), t.captionName, QRect(6, 4, 184, 36));
         const bool other = std::string_view(t.captionName) == "lbOther";
-        setLook(caption, other ? QColor(0x6B, 0x6B, 0x6B) : QColor(Qt::white), 25, true);
+        styleLabel(caption, other ? QColor(0x6B, 0x6B, 0x6B) : QColor(Qt::white), 25, true);
         const auto handler = t.handler;
         caption->onClick = [this, handler] { (this->*handler)(); };
         *t.caption = caption;
     }
 
     // The medium strip: one coloured bar per page; the bars are placed relative to their page.
-    Canvas1 = named(new PaintedFrame(this), "Canvas1");
-    Canvas1->setGeometry(17, 264, 563, 51);
-    PagePanel1 = named(new PagePanel(5, Canvas1), "PagePanel1");
-    PagePanel1->setGeometry(6, 1, 557, 50);
+    Canvas1 = named(new PaintedFrame(this), "Canvas1", QRect(17, 264, 563, 51));
+    PagePanel1 = named(new PagePanel(5, Canvas1), "PagePanel1", QRect(6, 1, 557, 50));
     const QPoint origin(23, 265);  // the panel's place in the window
     const auto bar = [&](int page, const char* name, const QRect& windowPlace, const QColor& fill) {
-        auto* f = panel(PagePanel1->page(page), name, windowPlace.translated(-origin), fill);
+        auto* f = roundRect(PagePanel1->page(page), name, windowPlace.translated(-origin), fill);
         return f;
     };
     const auto caption = [](PaintedFrame* barFrame, const char* name, const QString& text, const QColor& color,
                             int points) {
         QLabel* l = label(barFrame, name, text, QRect(0, 0, barFrame->width(), barFrame->height()));
-        setLook(l, color, points, true);
+        styleLabel(l, color, points, true);
         return l;
     };
     const auto hiddenInput = [](PaintedFrame* barFrame, const char* name, const QRect& windowPlace,
                                 const QPoint& barOrigin) {
-        auto* e = named(new QLineEdit(barFrame), name);
-        e->setGeometry(windowPlace.translated(-barOrigin));
+        auto* e = named(new QLineEdit(barFrame), name, windowPlace.translated(-barOrigin));
         e->hide();
         return e;
     };
@@ -203,20 +117,18 @@ void frmPayment::buildLayout()
     PagePanel1->setValue(0);
 
     // Notes.
-    RoundRectangle3 = panel(this, "RoundRectangle3", QRect(27, 320, 202, 151), QColor(0xDF, 0xDF, 0xDF));
+    RoundRectangle3 = roundRect(this, "RoundRectangle3", QRect(27, 320, 202, 151), QColor(0xDF, 0xDF, 0xDF));
     StaticText7 = label(RoundRectangle3, "StaticText7", QStringLiteral("Notes :"), QRect(10, 7, 100, 18));
-    txtComment = named(new QPlainTextEdit(RoundRectangle3), "txtComment");
-    txtComment->setGeometry(10, 29, 185, 110);
+    txtComment = named(new QPlainTextEdit(RoundRectangle3), "txtComment", QRect(10, 29, 185, 110));
     txtComment->setFrameShape(QFrame::NoFrame);
     txtComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Amount panel; its controls in window coordinates less the panel's corner.
-    RoundRectangle4 = panel(this, "RoundRectangle4", QRect(234, 320, 326, 151), QColor(0x4A, 0xFF, 0x00));
+    RoundRectangle4 = roundRect(this, "RoundRectangle4", QRect(234, 320, 326, 151), QColor(0x4A, 0xFF, 0x00));
     const QPoint amountOrigin(234, 320);
     const auto inPanel = [&](const QRect& r) { return r.translated(-amountOrigin); };
     StaticText1 = label(RoundRectangle4, "StaticText1", QStringLiteral("RTC :"), inPanel(QRect(296, 325, 56, 20)));
-    txtReceiptToCode = named(new QLineEdit(RoundRectangle4), "txtReceiptToCode");
-    txtReceiptToCode->setGeometry(inPanel(QRect(354, 324, 194, 21)));
+    txtReceiptToCode = named(new QLineEdit(RoundRectangle4), "txtReceiptToCode", inPanel(QRect(354, 324, 194, 21)));
     txtReceiptToCode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtReceiptToCode->setFrame(false);
     // The document is the one the opener named: shown, never edited.
@@ -229,8 +141,7 @@ void frmPayment::buildLayout()
     StaticText8 =
         label(RoundRectangle4, "StaticText8", QString(88, QLatin1Char('-')), inPanel(QRect(234, 372, 326, 12)));
     StaticText3 = label(RoundRectangle4, "StaticText3", QStringLiteral("Pay Amt :"), inPanel(QRect(244, 386, 100, 20)));
-    txtPaymentAmount = named(new QLineEdit(RoundRectangle4), "txtPaymentAmount");
-    txtPaymentAmount->setGeometry(inPanel(QRect(244, 414, 307, 33)));
+    txtPaymentAmount = named(new QLineEdit(RoundRectangle4), "txtPaymentAmount", inPanel(QRect(244, 414, 307, 33)));
     txtPaymentAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPaymentAmount->setFrame(false);
     {
@@ -249,17 +160,15 @@ void frmPayment::buildLayout()
     StaticText10 = label(RoundRectangle4, "StaticText10", QStringLiteral(")"), inPanel(QRect(543, 449, 10, 18)));
 
     // "Pending" and "Pay".
-    RR_Cancel_Back = panel(this, "RR_Cancel_Back", QRect(29, 475, 199, 66), QColor(0x6D, 0x00, 0x1E));
-    RR_Cancel = panel(RR_Cancel_Back, "RR_Cancel", QRect(8, 6, 185, 52), QColor(0xFF, 0x02, 0x02));
-    lbCancel = named(new ClickableLabel(QStringLiteral("Pending"), RR_Cancel_Back), "lbCancel");
-    lbCancel->setGeometry(14, 8, 172, 45);
-    setLook(lbCancel, Qt::white, 40, false);
+    RR_Cancel_Back = roundRect(this, "RR_Cancel_Back", QRect(29, 475, 199, 66), QColor(0x6D, 0x00, 0x1E));
+    RR_Cancel = roundRect(RR_Cancel_Back, "RR_Cancel", QRect(8, 6, 185, 52), QColor(0xFF, 0x02, 0x02));
+    lbCancel = named(new ClickableLabel(QStringLiteral("Pending"), RR_Cancel_Back), "lbCancel", QRect(14, 8, 172, 45));
+    styleLabel(lbCancel, Qt::white, 40, false);
     lbCancel->onClick = [this] { lbCancel_MouseDown(); };
-    RR_Payment_Back = panel(this, "RR_Payment_Back", QRect(234, 475, 326, 66), QColor(0x11, 0x8D, 0x00));
-    RoundRectangle7 = panel(RR_Payment_Back, "RoundRectangle7", QRect(8, 6, 311, 52), QColor(0x63, 0xFF, 0x00));
-    lbPay = named(new ClickableLabel(QStringLiteral("Pay"), RR_Payment_Back), "lbPay");
-    lbPay->setGeometry(92, 8, 161, 45);
-    setLook(lbPay, Qt::white, 45, true);
+    RR_Payment_Back = roundRect(this, "RR_Payment_Back", QRect(234, 475, 326, 66), QColor(0x11, 0x8D, 0x00));
+    RoundRectangle7 = roundRect(RR_Payment_Back, "RoundRectangle7", QRect(8, 6, 311, 52), QColor(0x63, 0xFF, 0x00));
+    lbPay = named(new ClickableLabel(QStringLiteral("Pay"), RR_Payment_Back), "lbPay", QRect(92, 8, 161, 45));
+    styleLabel(lbPay, Qt::white, 45, true);
     lbPay->onClick = [this] { lbPay_MouseDown(); };
 }
 
@@ -373,7 +282,7 @@ void frmPayment::lbPay_MouseDown()
 
 bool frmPayment::txtPaymentAmount_KeyDown(int key)
 {
-    if (key == kReturn || key == kEnter)
+    if (isReturnOrEnter(key))
         payRule();
     return false;
 }
@@ -401,14 +310,7 @@ bool frmPayment::Event_KeyDown(int key)
 
 void frmPayment::closeWindow()
 {
-    if (closed_)
-        return;
-    closed_ = true;
-    // The next use builds a new window: nothing of this one survives.
-    if (g_instance == this)
-        g_instance = nullptr;
-    QDialog::done(QDialog::Rejected);
-    close();
+    discard(this, closed_, soleSlot());
 }
 
 void frmPayment::reject()
@@ -418,7 +320,7 @@ void frmPayment::reject()
 
 void frmPayment::keyPressEvent(QKeyEvent* event)
 {
-    if (!guarded("frmPayment.Event_KeyDown", [&] { return Event_KeyDown(characterCode(event)); }))
+    if (!guardedKey("frmPayment.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); }))
         QDialog::keyPressEvent(event);
 }
 
@@ -426,10 +328,10 @@ bool frmPayment::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtPaymentAmount) {
         if (event->type() == QEvent::KeyPress) {
-            const int key = characterCode(static_cast<QKeyEvent*>(event));
             // The handler may close the window; the key still goes on to the field.
             QPointer<frmPayment> self(this);
-            guarded("frmPayment.txtPaymentAmount_KeyDown", [&] { return txtPaymentAmount_KeyDown(key); });
+            guardedKey("frmPayment.txtPaymentAmount_KeyDown", static_cast<QKeyEvent*>(event),
+                       [this](int key) { return txtPaymentAmount_KeyDown(key); });
             if (!self)
                 return true;
         } else if (event->type() == QEvent::FocusIn) {

@@ -2,6 +2,7 @@
 // The payment window: settles all or part of the balance of the saved invoice or booking on the
 // sales screen in one of eight media. One instance at a time; every way out closes and discards
 // it, so each opening starts from the layout.
+#include "app/widgets/SoleWindow.h"
 #include "records/modDataType_booking.h"
 #include "records/modDataType_invoice.h"
 #include "records/modDataType_receipt.h"
@@ -16,13 +17,11 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-class frmPayment : public QDialog {
+class frmPayment : public QDialog, public SoleWindow<frmPayment> {
     Q_OBJECT
-public:
-    // The open window, or a new one (layout, then the open event).
-    static frmPayment* instance();
-    static frmPayment* existing();  // without creating it
+    friend class SoleWindow<frmPayment>;
 
+public:
     // Takes the caller type ("INVOICE" or "BOOKING"), the code of the document to pay ("INV" or
     // "BKG" + id) and its balance, then shows the window modally. Always 0.
     int setPaymentMediaCallerType(const QString& callerType, const QString& receiptToCode, double balance);
@@ -132,6 +131,8 @@ private:
     void cmdPay_Click();
     bool postInvoicePayment(int documentId, double amount, double balance, QString& reason);
     bool postBookingDeposit(int documentId, double amount, double balance, QString& reason);
+    // The receipt's amounts, its "Credit" adjustment and the two inserts both postings share.
+    bool storeReceipt(double amount, double balance, const QString& comments, QString& reason);
     void fillAdjustment(double amount, double balance, const QString& currencySymbol);
     void fillMedium();
 

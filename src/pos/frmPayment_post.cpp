@@ -92,29 +92,8 @@ bool frmPayment::postInvoicePayment(int documentId, double amount, double balanc
     }
     ReceiptMaster.Receipt_Identity = receiptId;
     ReceiptMaster.Receipt_No = QStringLiteral("REC") + QString::number(receiptId);
-    ReceiptMaster.receipt_amount = amount;
-    ReceiptMaster.receipt_FC_amount = ReceiptMaster.receipt_amount;
-    ReceiptMaster.Receipt_Comments = txtComment->toPlainText();
-    ReceiptMaster.adjusted_amount = balance;
-    ReceiptMaster.adjusted_FC_amount = ReceiptMaster.adjusted_amount;
-    ReceiptMaster.balance_amount = ReceiptMaster.adjusted_FC_amount - ReceiptMaster.receipt_FC_amount;
-    ReceiptMaster.balance_fc_amount = ReceiptMaster.balance_amount;
-
-    fillAdjustment(amount, balance, modDBE::getCompany_Master_Currency_Symbol(100));
-    if (AR_Adj_Master.adjustment_id <= 0) {
-        reason = QStringLiteral("no adjustment id");
+    if (!storeReceipt(amount, balance, txtComment->toPlainText(), reason))
         return false;
-    }
-    fillMedium();
-
-    if (modDBE::Insert_Receipt_Master(ReceiptMaster) != 1) {
-        reason = QStringLiteral("receipt not stored");
-        return false;
-    }
-    if (modDBE::Insert_AR_Adjustment_Master(AR_Adj_Master) != 1) {
-        reason = QStringLiteral("adjustment not stored");
-        return false;
-    }
     const double paid = ReceiptMaster.receipt_FC_amount;
     if (modDBE::Update_Sales_Invoice_Master_Adjust_BalanceAmount(documentId, -paid) != 1
         || modDBE::Update_Sales_Invoice_Master_Adjust_Paid_Amount(documentId, paid) != 1) {
@@ -145,9 +124,6 @@ bool frmPayment::postBookingDeposit(int documentId, double amount, double balanc
     ReceiptMaster.foreign_currency_flag = 0;
     ReceiptMaster.Currency_Code.clear();
     ReceiptMaster.Currency_Symbol = currencySymbol;
-    ReceiptMaster.receipt_amount = amount;
-    ReceiptMaster.receipt_FC_amount = ReceiptMaster.receipt_amount;
-    ReceiptMaster.Receipt_Comments = QStringLiteral("(Deposit)") + txtComment->toPlainText();
     ReceiptMaster.cancel_flag = 0;
     ReceiptMaster.allow_cancel_flag = 0;
     ReceiptMaster.year_end_flag = 0;
@@ -155,11 +131,28 @@ bool frmPayment::postBookingDeposit(int documentId, double amount, double balanc
     ReceiptMaster.Employee_Code.clear();
     ReceiptMaster.SalesPerson_Name.clear();
     ReceiptMaster.Receipt_Status = "Processed";
+    ReceiptMaster.Receipt_To_Name_Code = QStringLiteral("CUC") + customer.id;
+
+    if (!storeReceipt(amount, balance, QStringLiteral("(Deposit)") + txtComment->toPlainText(), reason))
+        return false;
+    const double paid = ReceiptMaster.receipt_FC_amount;
+    if (modDBE::Update_Booking_Master_Adjust_BalanceAmount(documentId, -paid) != 1
+        || modDBE::Update_Booking_Master_Adjust_Paid_Amount(documentId, paid) != 1) {
+        reason = QStringLiteral("booking amounts not updated");
+        return false;
+    }
+    return true;
+}
+
+bool frmPayment::storeReceipt(double amount, double balance, const QString& comments, QString& reason)
+{
+    ReceiptMaster.receipt_amount = amount;
+    ReceiptMaster.receipt_FC_amount = ReceiptMaster.receipt_amount;
+    ReceiptMaster.Receipt_Comments = comments;
     ReceiptMaster.adjusted_amount = balance;
     ReceiptMaster.adjusted_FC_amount = ReceiptMaster.adjusted_amount;
     ReceiptMaster.balance_amount = ReceiptMaster.adjusted_FC_amount - ReceiptMaster.receipt_FC_amount;
     ReceiptMaster.balance_fc_amount = ReceiptMaster.balance_amount;
-    ReceiptMaster.Receipt_To_Name_Code = QStringLiteral("CUC") + customer.id;
 
     fillAdjustment(amount, balance, modDBE::getCompany_Master_Currency_Symbol(100));
     if (AR_Adj_Master.adjustment_id <= 0) {
@@ -174,12 +167,6 @@ bool frmPayment::postBookingDeposit(int documentId, double amount, double balanc
     }
     if (modDBE::Insert_AR_Adjustment_Master(AR_Adj_Master) != 1) {
         reason = QStringLiteral("adjustment not stored");
-        return false;
-    }
-    const double paid = ReceiptMaster.receipt_FC_amount;
-    if (modDBE::Update_Booking_Master_Adjust_BalanceAmount(documentId, -paid) != 1
-        || modDBE::Update_Booking_Master_Adjust_Paid_Amount(documentId, paid) != 1) {
-        reason = QStringLiteral("booking amounts not updated");
         return false;
     }
     return true;

@@ -1,14 +1,13 @@
 #include "pos/frmRefundItem.h"
 
 #include "app/modGlobal.h"
-#include "app/widgets/HandlerGuard.h"
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/ImageWell.h"
 #include "app/widgets/PaintedFrame.h"
 #include "data/modDBE_invoice.h"
 
 #include <QFrame>
 #include <QKeyEvent>
-#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,53 +16,11 @@
 
 #include <cmath>
 
+using namespace DialogParts;
+
 namespace {
 
 QPointer<frmRefundItem> g_instance;
-
-template <typename W>
-W* named(W* w, const char* name, const QRect& place)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(place);
-    return w;
-}
-
-void setTextColor(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
-
-constexpr int kReturn = 13;
-constexpr int kEnter = 3;
-constexpr int kEsc = 27;
-
-int characterCode(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Return:
-        return kReturn;
-    case Qt::Key_Enter:
-        return kEnter;
-    case Qt::Key_Escape:
-        return kEsc;
-    default:
-        return e->text().isEmpty() ? 0 : e->text().at(0).unicode();
-    }
-}
-
-// Runs a handler so that no exception escapes into the event loop.
-bool guarded(const char* tag, const std::function<bool()>& handler)
-{
-    return HandlerGuard::call(tag, handler, false);
-}
-
-void guardedRun(const char* tag, const std::function<void()>& handler)
-{
-    HandlerGuard::run(tag, handler);
-}
 
 }  // namespace
 
@@ -95,13 +52,9 @@ frmRefundItem::frmRefundItem(QWidget* parent) : QDialog(parent)
 void frmRefundItem::buildLayout()
 {
     const QColor grey(0x6F, 0x6F, 0x6F);
-    cmdRefund = named(new QPushButton(QStringLiteral("Refund"), this), "cmdRefund", QRect(20, 19, 162, 22));
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel", QRect(204, 19, 162, 22));
     // Neither Return nor Enter presses a button.
-    for (QPushButton* b : {cmdRefund, cmdCancel}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    cmdRefund = button(this, "cmdRefund", QStringLiteral("Refund"), QRect(20, 19, 162, 22));
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), QRect(204, 19, 162, 22));
     connect(cmdRefund, &QPushButton::clicked, this,
             [this] { guardedRun("frmRefundItem.cmdRefund_Action", [this] { cmdRefund_Action(); }); });
     connect(cmdCancel, &QPushButton::clicked, this,
@@ -131,9 +84,7 @@ void frmRefundItem::buildLayout()
     lbItemID = caption("lbItemID", "XXXX", QRect(176, 205, 132, 20));
 
     // The dark panel with the picture and the quantity; its controls in window coordinates.
-    RoundRectangle1 = named(new PaintedFrame(this), "RoundRectangle1", QRect(335, 133, 229, 253));
-    RoundRectangle1->setFillColor(QColor(0x33, 0x33, 0x33));
-    RoundRectangle1->setCornerOval(16, 16);
+    RoundRectangle1 = roundRect(this, "RoundRectangle1", QRect(335, 133, 229, 253), QColor(0x33, 0x33, 0x33));
     const QPoint origin(335, 133);
     const auto inPanel = [&](const QRect& r) { return r.translated(-origin); };
     imgItem = named(new ImageWell(RoundRectangle1), "imgItem", inPanel(QRect(354, 147, 194, 170)));
@@ -258,7 +209,7 @@ int frmRefundItem::CheckUserInput()
 
 bool frmRefundItem::txtReturnQty_KeyDown(int key)
 {
-    if (key == kReturn || key == kEnter)
+    if (isReturnOrEnter(key))
         CheckUserInput();  // checks and shows the amount; posts nothing
     return false;
 }
@@ -281,13 +232,7 @@ bool frmRefundItem::Event_KeyDown(int key)
 
 void frmRefundItem::closeWindow()
 {
-    if (closed_)
-        return;
-    closed_ = true;
-    if (g_instance == this)
-        g_instance = nullptr;
-    QDialog::done(QDialog::Rejected);
-    close();
+    discard(this, closed_, g_instance);
 }
 
 void frmRefundItem::reject()
@@ -297,15 +242,14 @@ void frmRefundItem::reject()
 
 void frmRefundItem::keyPressEvent(QKeyEvent* event)
 {
-    if (!guarded("frmRefundItem.Event_KeyDown", [&] { return Event_KeyDown(characterCode(event)); }))
+    if (!guardedKey("frmRefundItem.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); }))
         QDialog::keyPressEvent(event);
 }
 
 bool frmRefundItem::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtReturnQty && event->type() == QEvent::KeyPress) {
-        const int key = characterCode(static_cast<QKeyEvent*>(event));
-        guarded("frmRefundItem.txtReturnQty_KeyDown", [&] { return txtReturnQty_KeyDown(key); });
-    }
+    if (watched == txtReturnQty && event->type() == QEvent::KeyPress)
+        guardedKey("frmRefundItem.txtReturnQty_KeyDown", static_cast<QKeyEvent*>(event),
+                   [this](int key) { return txtReturnQty_KeyDown(key); });
     return QDialog::eventFilter(watched, event);
 }

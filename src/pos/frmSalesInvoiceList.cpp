@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/modGlobal.h"
-#include "app/widgets/HandlerGuard.h"
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/ListBox.h"
 #include "app/widgets/ModalRunner.h"
 #include "app/widgets/PaintedFrame.h"
@@ -11,77 +11,26 @@
 #include "data/modDBE_receipt_ui.h"
 
 #include <QKeyEvent>
-#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
+using namespace DialogParts;
+
 namespace {
-
-QPointer<frmSalesInvoiceList> g_instance;
-
-template <typename W>
-W* named(W* w, const char* name, const QRect& place)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(place);
-    return w;
-}
 
 const QString kModes =
     QStringLiteral("By Invoice No,By Customer Name,By Customer ID,Last 100 Records,Unbalance Invoice");
 
 const QString kColumns = QStringLiteral("select Sales_Inv_Id, Last_Update, Customer_Name from Sales_Invoice_Master");
 
-constexpr int kReturn = 13;
-constexpr int kEnter = 3;
-constexpr int kEsc = 27;
-
-int characterCode(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Return:
-        return kReturn;
-    case Qt::Key_Enter:
-        return kEnter;
-    case Qt::Key_Escape:
-        return kEsc;
-    default:
-        return e->text().isEmpty() ? 0 : e->text().at(0).unicode();
-    }
-}
-
 bool sameText(const QString& a, const char* b)
 {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// Runs a handler so that no exception escapes into the event loop.
-bool guarded(const char* tag, const std::function<bool()>& handler)
-{
-    return HandlerGuard::call(tag, handler, false);
-}
-
-void guardedRun(const char* tag, const std::function<void()>& handler)
-{
-    HandlerGuard::run(tag, handler);
-}
-
 }  // namespace
-
-frmSalesInvoiceList* frmSalesInvoiceList::instance()
-{
-    if (!g_instance)
-        g_instance = new frmSalesInvoiceList();
-    return g_instance;
-}
-
-frmSalesInvoiceList* frmSalesInvoiceList::existing()
-{
-    return g_instance;
-}
 
 frmSalesInvoiceList::frmSalesInvoiceList(QWidget* parent) : QDialog(parent)
 {
@@ -96,9 +45,7 @@ frmSalesInvoiceList::frmSalesInvoiceList(QWidget* parent) : QDialog(parent)
 
 void frmSalesInvoiceList::buildLayout()
 {
-    RoundRectangle2 = named(new PaintedFrame(this), "RoundRectangle2", QRect(28, 24, 322, 29));
-    RoundRectangle2->setFillColor(Qt::white);
-    RoundRectangle2->setCornerOval(16, 16);
+    RoundRectangle2 = roundRect(this, "RoundRectangle2", QRect(28, 24, 322, 29), Qt::white);
     StaticText1 = named(new QLabel(QStringLiteral("Search :"), RoundRectangle2), "StaticText1", QRect(6, 2, 50, 23));
     txtInvoiceSearch = named(new QLineEdit(RoundRectangle2), "txtInvoiceSearch", QRect(68, 5, 249, 23));
     txtInvoiceSearch->setFrame(false);
@@ -108,9 +55,7 @@ void frmSalesInvoiceList::buildLayout()
     pmSearchInvoiceBy = named(new PopupMenu(this), "pmSearchInvoiceBy", QRect(362, 28, 177, 23));
     pmSearchInvoiceBy->onChange = [this] { pmSearchInvoiceBy_Change(); };
 
-    RoundRectangle1 = named(new PaintedFrame(this), "RoundRectangle1", QRect(28, 67, 511, 367));
-    RoundRectangle1->setFillColor(QColor(0x33, 0x33, 0x33));
-    RoundRectangle1->setCornerOval(16, 16);
+    RoundRectangle1 = roundRect(this, "RoundRectangle1", QRect(28, 67, 511, 367), QColor(0x33, 0x33, 0x33));
     lbSalesInvoiceList = named(new ListBox(3, RoundRectangle1), "lbSalesInvoiceList", QRect(16, 14, 478, 338));
     lbSalesInvoiceList->setHeadings(QStringLiteral("Invoice No\tInvoice Date\tCustomer Name"));
     lbSalesInvoiceList->setColumnWidths(QStringLiteral("90,160,228"));
@@ -124,8 +69,7 @@ void frmSalesInvoiceList::buildLayout()
     lbSalesInvoiceList->onGotFocus = [this] { lbSalesInvoiceList_GotFocus(); };
     lbSalesInvoiceList->onKeyDown = [this](QKeyEvent* e) { return lbSalesInvoiceList_KeyDown(characterCode(e)); };
 
-    cmdExit = named(new QPushButton(QStringLiteral("Exit"), this), "cmdExit", QRect(383, 447, 148, 21));
-    cmdExit->setAutoDefault(false);
+    cmdExit = button(this, "cmdExit", QStringLiteral("Exit"), QRect(383, 447, 148, 21));
     connect(cmdExit, &QPushButton::clicked, this,
             [this] { guardedRun("frmSalesInvoiceList.cmdExit_Action", [this] { cmdExit_Action(); }); });
 
@@ -209,7 +153,7 @@ void frmSalesInvoiceList::txtInvoiceSearch_GotFocus()
 
 bool frmSalesInvoiceList::txtInvoiceSearch_KeyDown(int key)
 {
-    if (key == kReturn || key == kEnter)
+    if (isReturnOrEnter(key))
         SearchInvoice();
     return false;
 }
@@ -229,7 +173,7 @@ void frmSalesInvoiceList::lbSalesInvoiceList_GotFocus()
 
 bool frmSalesInvoiceList::lbSalesInvoiceList_KeyDown(int key)
 {
-    if (key == kReturn || key == kEnter)
+    if (isReturnOrEnter(key))
         pick();
     return false;
 }
@@ -270,13 +214,7 @@ bool frmSalesInvoiceList::Event_KeyDown(int key)
 
 void frmSalesInvoiceList::closeWindow()
 {
-    if (closed_)
-        return;
-    closed_ = true;
-    if (g_instance == this)
-        g_instance = nullptr;
-    QDialog::done(QDialog::Rejected);
-    close();
+    discard(this, closed_, soleSlot());
 }
 
 void frmSalesInvoiceList::reject()
@@ -286,7 +224,7 @@ void frmSalesInvoiceList::reject()
 
 void frmSalesInvoiceList::keyPressEvent(QKeyEvent* event)
 {
-    if (!guarded("frmSalesInvoiceList.Event_KeyDown", [&] { return Event_KeyDown(characterCode(event)); }))
+    if (!guardedKey("frmSalesInvoiceList.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); }))
         QDialog::keyPressEvent(event);
 }
 
@@ -294,8 +232,8 @@ bool frmSalesInvoiceList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtInvoiceSearch) {
         if (event->type() == QEvent::KeyPress) {
-            const int key = characterCode(static_cast<QKeyEvent*>(event));
-            guarded("frmSalesInvoiceList.txtInvoiceSearch_KeyDown", [&] { return txtInvoiceSearch_KeyDown(key); });
+            guardedKey("frmSalesInvoiceList.txtInvoiceSearch_KeyDown", static_cast<QKeyEvent*>(event),
+                       [this](int key) { return txtInvoiceSearch_KeyDown(key); });
         } else if (event->type() == QEvent::FocusIn) {
             guardedRun("frmSalesInvoiceList.txtInvoiceSearch_GotFocus", [this] { txtInvoiceSearch_GotFocus(); });
         }

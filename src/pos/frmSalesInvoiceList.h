@@ -2,6 +2,8 @@
 // The sales invoice search list: finds a saved invoice by one of five modes and loads the pick into
 // the sales screen ("SalesInvoice") or into the credit/debit memo window ("CreditDebitMemo"). One
 // instance at a time; closing discards it.
+#include "app/widgets/SoleWindow.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,12 +16,11 @@ class QPainter;
 class QPushButton;
 class QSize;
 
-class frmSalesInvoiceList : public QDialog {
+class frmSalesInvoiceList : public QDialog, public SoleWindow<frmSalesInvoiceList> {
     Q_OBJECT
-public:
-    static frmSalesInvoiceList* instance();    // the open list, or a new one (its open step runs)
-    static frmSalesInvoiceList* existing();    // without creating it
+    friend class SoleWindow<frmSalesInvoiceList>;
 
+public:
     // Stores the caller type, focuses the search field and shows the list modally. Always 0.
     int setSalesInvoiceListCallerType(const QString& callerType);
 

@@ -1,5 +1,6 @@
 #pragma once
 // Rows and helpers shared by the booking, slot and purchase-order tests.
+#include "DbTestSupport.h"
 #include "app/App.h"
 #include "app/modGlobal.h"
 #include "data/modDBE.h"
@@ -13,18 +14,16 @@ namespace bookingtest {
 
 inline SqlConnection& db() { return App::RSysDB(); }
 
-inline double at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    return modGlobal::toSeconds(QDate(year, month, day), QTime(hour, minute, second));
-}
+using dbtest::at;
+using dbtest::blockWrites;
+using dbtest::dropTable;
+using dbtest::exec;
+using dbtest::logged;
+using dbtest::loggedError;
+using dbtest::queryPlan;
 
 // 2024-05-06 at hh:mm, the day most slot tests use.
 inline double t(int hour, int minute = 0) { return at(2024, 5, 6, hour, minute); }
-
-inline void exec(const QString& sql)
-{
-    ASSERT_TRUE(db().execScript(sql)) << db().errorText().toStdString() << " in " << sql.toStdString();
-}
 
 // One value of the first row (invalid when there is none); the parameters bind to ?1, ?2, ...
 inline QVariant value(const QString& sql, const QVariantList& params = {})
@@ -57,40 +56,6 @@ inline QStringList without(QStringList cells, const QStringList& columns)
 {
     cells.removeIf([&](const QString& c) { return columns.contains(c.section('=', 0, 0), Qt::CaseInsensitive); });
     return cells;
-}
-
-// Every write to the table fails from now on, while reads still work.
-inline void blockWrites(const char* table)
-{
-    exec(QStringLiteral("CREATE TRIGGER block_update_%1 BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'blocked'); END;"
-                        "CREATE TRIGGER block_insert_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'blocked'); END;"
-                        "CREATE TRIGGER block_delete_%1 BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'blocked'); END;")
-             .arg(QLatin1String(table)));
-}
-
-inline void dropTable(const char* table)
-{
-    exec(QStringLiteral("DROP TABLE %1;").arg(QLatin1String(table)));
-}
-
-// The messages logged under one tag (the text after "tag : "); continuation lines are left out.
-inline QStringList logged(const QString& log, const QString& tag)
-{
-    QStringList out;
-    const QString marker = QLatin1Char('\t') + tag + QStringLiteral(" : ");
-    for (const QString& l : log.split(QLatin1Char('\n'))) {
-        const qsizetype pos = l.indexOf(marker);
-        if (pos >= 0)
-            out << l.mid(pos + marker.size());
-    }
-    return out;
-}
-
-// Whether the log holds the database-error entry under the tag, with its two line ends.
-inline bool loggedError(const QString& log, const QString& tag, int code)
-{
-    return log.contains(QLatin1Char('\t') + tag + QStringLiteral(" : Database Error: ") + QString::number(code)
-                        + QStringLiteral("\n\n"));
 }
 
 // ---- items ---------------------------------------------------------------------------------------
@@ -205,15 +170,6 @@ inline QStringList slotTimes(const QString& where, const QVariantList& params)
     while (q.next())
         out << q.textAt(0);
     return out;
-}
-
-inline QString queryPlan(const QString& sql)
-{
-    SqlStatement q = db().prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
-    QStringList lines;
-    while (q.next())
-        lines << q.textAt(q.columnCount() - 1);
-    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace bookingtest

@@ -1,5 +1,6 @@
 #pragma once
 // Rows and helpers shared by the invoice and tax tests.
+#include "DbTestSupport.h"
 #include "app/App.h"
 #include "app/modGlobal.h"
 #include "data/modDBE_invoice.h"
@@ -11,15 +12,12 @@
 
 namespace testdata {
 
-inline double at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    return modGlobal::toSeconds(QDate(year, month, day), QTime(hour, minute, second));
-}
-
-inline void exec(const QString& sql)
-{
-    ASSERT_TRUE(App::RSysDB().execScript(sql)) << App::RSysDB().errorText().toStdString();
-}
+using dbtest::at;
+using dbtest::blockWrites;
+using dbtest::dropTable;
+using dbtest::exec;
+using dbtest::logged;
+using dbtest::loggedError;
 
 // One value of the first row of a query (invalid when there is no row).
 inline QVariant value(const QString& sql, const QVariant& key = QVariant())
@@ -33,20 +31,6 @@ inline QVariant value(const QString& sql, const QVariant& key = QVariant())
 inline qint64 count(const QString& sql, const QVariant& key = QVariant())
 {
     return value(sql, key).toLongLong();
-}
-
-// Every write to the table fails from now on, while reads still work.
-inline void blockWrites(const char* table)
-{
-    exec(QStringLiteral("CREATE TRIGGER block_update_%1 BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'blocked'); END;"
-                        "CREATE TRIGGER block_insert_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'blocked'); END;"
-                        "CREATE TRIGGER block_delete_%1 BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'blocked'); END;")
-             .arg(QLatin1String(table)));
-}
-
-inline void dropTable(const char* table)
-{
-    exec(QStringLiteral("DROP TABLE %1;").arg(QLatin1String(table)));
 }
 
 // A header as checkout fills it.
@@ -116,27 +100,6 @@ inline modDataType::Sales_Inv_Detail line(int id, int invoiceId)
 inline void addLine(const modDataType::Sales_Inv_Detail& d)
 {
     ASSERT_EQ(modDBE::Insert_Sale_Inv_Detail(d), 0) << App::RSysDB().errorText().toStdString();
-}
-
-// The log's lines under one tag (the text after "tag : "); continuation lines of a multi-line
-// message are left out.
-inline QStringList logged(const QString& log, const QString& tag)
-{
-    QStringList out;
-    const QString marker = QLatin1Char('\t') + tag + QStringLiteral(" : ");
-    for (const QString& l : log.split(QLatin1Char('\n'))) {
-        const qsizetype at = l.indexOf(marker);
-        if (at >= 0)
-            out << l.mid(at + marker.size());
-    }
-    return out;
-}
-
-// The log's database-error entry under the tag, with its two line ends ("" when none).
-inline bool loggedError(const QString& log, const QString& tag, int code)
-{
-    return log.contains(QLatin1Char('\t') + tag + QStringLiteral(" : Database Error: ") + QString::number(code)
-                        + QStringLiteral("\n\n"));
 }
 
 }  // namespace testdata

@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the item and stock tests: items, ledger rows and plans read straight from the
 // database of a TempInstall.
+#include "DbTestSupport.h"
 #include "app/App.h"
 #include "app/modGlobal.h"
 #include "data/modDBE.h"
@@ -14,6 +15,9 @@
 namespace itemtest {
 
 inline SqlConnection& db() { return App::RSysDB(); }
+
+using dbtest::exec;
+using dbtest::queryPlan;
 
 // A plain item as the item card would store it.
 inline modDataType::Item_Master_Structure makeItem(int id, const QString& type = "1", const QString& costing = "FIFO")
@@ -38,11 +42,6 @@ inline void addItem(int id, const QString& type = "1", const QString& costing = 
 {
     ASSERT_EQ(modDBE::Insert_Item_Master_WithOut_Image(makeItem(id, type, costing)), 1)
         << db().errorText().toStdString();
-}
-
-inline void exec(const QString& sql)
-{
-    ASSERT_TRUE(db().execScript(sql)) << db().errorText().toStdString() << " in " << sql.toStdString();
 }
 
 inline QVariant value(const QString& sql, const QVariant& p1 = QVariant())
@@ -96,15 +95,6 @@ inline QStringList unsoldDates(int itemId)
     while (q.next())
         out << q.textAt(0).left(10);
     return out;
-}
-
-inline QString queryPlan(const QString& sql)
-{
-    SqlStatement q = db().prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
-    QStringList lines;
-    while (q.next())
-        lines << q.textAt(q.columnCount() - 1);
-    return lines.join(QLatin1Char('\n'));
 }
 
 inline bool tempImageLeft()

@@ -1,16 +1,30 @@
 #pragma once
-// Small helpers for windows laid out at fixed positions: controls get their member's name as
-// objectName, their place in window coordinates and their colours.
+// Small helpers for the windows: controls get their member's name as objectName, their place in
+// window coordinates and their colours; keys reach the handlers as character codes; handlers run
+// guarded; a window that is discarded on closing closes once.
+#include "app/widgets/HandlerGuard.h"
 #include "app/widgets/PaintedFrame.h"
 
 #include <QColor>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
+#include <functional>
 
 namespace DialogParts {
+
+// For windows whose layout places the controls.
+template <typename W>
+W* named(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
 
 template <typename W>
 W* named(W* w, const char* name, const QRect& place)
@@ -42,6 +56,12 @@ inline void setPointSize(QWidget* w, int points)
     w->setFont(f);
 }
 
+// A caption in the window's text colour, left-aligned and centred vertically (QLabel's default).
+inline QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& place)
+{
+    return named(new QLabel(text, parent), name, place);
+}
+
 inline QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& place,
                      const QColor& color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -49,6 +69,35 @@ inline QLabel* label(QWidget* parent, const char* name, const QString& text, con
     l->setAlignment(align);
     setTextColor(l, color);
     return l;
+}
+
+// A line edit for a window whose layout places it.
+inline QLineEdit* lineEdit(QWidget* parent, const char* name, bool readOnly)
+{
+    auto* e = named(new QLineEdit(parent), name);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+// The plain message box with one "ok" button.
+inline int showOk(const QString& message, const QString& explanation = QString(), int icon = 0)
+{
+    return modGlobal::ShowMessageDialog(true, false, false, QStringLiteral("ok"), QString(), QString(), message,
+                                        explanation, icon, 1);
+}
+
+// A caption's look: colour (window text only), size (0 keeps the font's), weight and alignment.
+inline void styleLabel(QLabel* l, const QColor& color, int points, bool bold, Qt::Alignment align = Qt::AlignCenter)
+{
+    QFont f = l->font();
+    if (points > 0)
+        f.setPointSize(points);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setAlignment(align);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
 }
 
 // A rounded rectangle filled with `fill`, no border, corner ovals 16 x 16.
@@ -79,6 +128,74 @@ inline bool isReturnOrEnter(const QKeyEvent* e)
 inline bool isEsc(const QKeyEvent* e)
 {
     return e && e->key() == Qt::Key_Escape;
+}
+
+// Takes Return, Enter and Esc away from the dialog (no default button, no close on Esc): true
+// when the key was one of them.
+inline bool swallowReturnAndEsc(QKeyEvent* e)
+{
+    if (isEsc(e) || isReturnOrEnter(e)) {
+        e->accept();
+        return true;
+    }
+    return false;
+}
+
+// Character codes of the keys, as the windows' key handlers take them.
+constexpr int kReturn = 13;
+constexpr int kEnter = 3;  // the keypad's Enter
+constexpr int kEsc = 27;
+
+inline int characterCode(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+        return kReturn;
+    case Qt::Key_Enter:
+        return kEnter;
+    case Qt::Key_Escape:
+        return kEsc;
+    default:
+        return e->text().isEmpty() ? 0 : e->text().at(0).unicode();
+    }
+}
+
+inline bool isReturnOrEnter(int key)
+{
+    return key == kReturn || key == kEnter;
+}
+
+// Runs a handler so that no exception escapes into the event loop; one that throws is logged under
+// the tag and counts as "not handled".
+inline bool guarded(const char* tag, const std::function<bool()>& handler)
+{
+    return HandlerGuard::call(tag, handler, false);
+}
+
+inline void guardedRun(const char* tag, const std::function<void()>& handler)
+{
+    HandlerGuard::run(tag, handler);
+}
+
+// Hands the key's character code to a key handler, guarded: whether the handler took the key.
+inline bool guardedKey(const char* tag, const QKeyEvent* e, const std::function<bool(int)>& handler)
+{
+    const int key = characterCode(e);
+    return guarded(tag, [&] { return handler(key); });
+}
+
+// Closes a dialog that is discarded on closing, once: its instance slot is cleared first, so the
+// next use builds a new window and nothing of this one survives.
+template <typename T>
+void discard(T* window, bool& closed, QPointer<T>& slot)
+{
+    if (closed)
+        return;
+    closed = true;
+    if (slot == window)
+        slot = nullptr;
+    window->QDialog::done(QDialog::Rejected);
+    window->close();
 }
 
 }  // namespace DialogParts

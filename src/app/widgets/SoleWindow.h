@@ -1,0 +1,31 @@
+#pragma once
+// The one instance of a window class, reached through its static accessors: made on first use,
+// and made again once the window has been destroyed (a window discarded on closing starts over).
+// A window class derives from SoleWindow<itself> and befriends it, so that instance() may use the
+// class's private constructor:
+//     class frmX : public QDialog, public SoleWindow<frmX> { Q_OBJECT friend class SoleWindow<frmX>; ... };
+#include <QPointer>
+
+template <typename T>
+class SoleWindow {
+public:
+    // The open window, or a new one.
+    static T* instance()
+    {
+        QPointer<T>& window = soleSlot();
+        if (!window)
+            window = new T();
+        return window;
+    }
+
+    // The open window without creating it; nullptr when there is none.
+    static T* existing() { return soleSlot(); }
+
+protected:
+    // Where the instance is kept; a window that is discarded on closing clears it first.
+    static QPointer<T>& soleSlot()
+    {
+        static QPointer<T> window;
+        return window;
+    }
+};
