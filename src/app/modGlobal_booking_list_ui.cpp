@@ -1,4 +1,5 @@
 #include "app/modGlobal.h"
+#include "app/modGlobal_lists.h"
 
 #include "app/widgets/ListBox.h"
 #include "pos/frmSalesInvoice.h"
@@ -38,6 +39,32 @@ int AddBookingDetailList(modDataType::Bkg_Detail line)
         plainNumberText(line.Booking_Rent_Start_Date),
         plainNumberText(line.Booking_Rent_End_Date),
     });
+    return 1;
+}
+
+int AddBookingDetailItemList(modDataType::BookingDetailItemStructure line)
+{
+    // A line not stored yet: its price keeps the dialog's plain number text.
+    frmSalesInvoice::instance()->lbBooking_Detail_List->AddRow({
+        QString::number(line.Booking_DTL_ID),
+        line.Booking_No.Get(),
+        QString::number(line.InvoicedID),
+        toSqlDateTime(line.LineDate),
+        QString::number(line.ItemID),
+        line.ItemName.Get(),
+        line.Taxable == 1 ? QStringLiteral("Taxable") : QStringLiteral("Exempted"),
+        line.BookingFlag.Get(),
+        QString::number(line.Qty),
+        plainNumberText(line.Price),
+        getRoundedAndFormatedWith2DigitString(line.DiscAmt),
+        getRoundedAndFormatedWith2DigitString(line.Amount),
+        rentDateText(line.RentStart),
+        rentDateText(line.RentEnd),
+        line.Ref_No.Get(),
+        plainNumberText(line.RentStart),
+        plainNumberText(line.RentEnd),
+    });
+    setBookingAllAmtAndRate();
     return 1;
 }
 

@@ -1,4 +1,5 @@
 #include "app/modGlobal.h"
+#include "app/modGlobal_lists.h"
 
 #include "app/widgets/ListBox.h"
 #include "pos/frmSalesInvoice.h"
@@ -39,6 +40,32 @@ int AddInvoiceDetailList(modDataType::Sales_Inv_Detail line)
         plainNumberText(line.Sales_Inv_Rent_Start_Date),
         plainNumberText(line.Sales_Inv_Rent_End_Date),
     });
+    return 1;
+}
+
+int AddInvoiceDetailItemList(modDataType::InvoiceDetailItemStructure line)
+{
+    // A line not stored yet: its price keeps the dialog's plain number text.
+    frmSalesInvoice::instance()->lbInv_Detail->AddRow({
+        QString::number(line.Sales_Inv_DTL_ID),
+        line.Sales_Inv_No.Get(),
+        QString::number(line.BookingID),
+        toSqlDateTime(line.LineDate),
+        QString::number(line.ItemID),
+        line.ItemName.Get(),
+        line.Taxable == 1 ? QStringLiteral("Taxable") : QStringLiteral("Exempted"),
+        line.SalesFlag.Get(),
+        QString::number(line.Qty),
+        plainNumberText(line.Price),
+        getRoundedAndFormatedWith2DigitString(line.DiscAmt),
+        getRoundedAndFormatedWith2DigitString(line.Amount),
+        rentDateText(line.RentStart),
+        rentDateText(line.RentEnd),
+        line.Ref_No.Get(),
+        plainNumberText(line.RentStart),
+        plainNumberText(line.RentEnd),
+    });
+    setSaleInvAllAmtAndRate();
     return 1;
 }
 
