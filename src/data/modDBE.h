@@ -3,6 +3,9 @@
 #if __has_include("data/modDBE_item.h")
 #include "data/modDBE_item.h"
 #endif
+#if __has_include("data/modDBE_item_search.h")
+#include "data/modDBE_item_search.h"
+#endif
 #if __has_include("data/modDBE_stock.h")
 #include "data/modDBE_stock.h"
 #endif
