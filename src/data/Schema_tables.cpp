@@ -383,6 +383,10 @@ const std::vector<Table>& tables()
              {"idx_item_master_name", "item_Name"},
              {"idx_item_master_part_no", "part_no"},
              {"idx_item_master_serial", "item_serial"},
+             // The product search matches these three ignoring letter case.
+             {"idx_item_master_barcode_nocase", "item_Barcode COLLATE NOCASE"},
+             {"idx_item_master_part_no_nocase", "part_no COLLATE NOCASE"},
+             {"idx_item_master_serial_nocase", "item_serial COLLATE NOCASE"},
              {"idx_item_master_type", "item_type"},
              {"idx_item_master_group", "Rel_item_group_no"},
              {"idx_item_master_category", "category_code"},
