@@ -49,7 +49,7 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Every table the system names, as its Parts spell it.
+// Every table the system names, spelled as the program spells it.
 const QStringList kAllTables = {
     "version_master", "sales_invoice_master", "sales_invoice_detail", "booking_master", "booking_detail",
     "BookedSlot", "stock_movement", "non_stock_movement", "item_master", "item_qty_adjust", "item_OB",
