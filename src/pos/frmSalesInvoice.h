@@ -354,6 +354,10 @@ public:
     // Starts the document of the current mode over.
     void set_Form_Start_Over();
 
+    // Queues the checkout's acknowledgment mail of the document whose number numberLabel holds
+    // (type 1 invoice "INV", 2 booking "BKG") when a company mail option is 1.
+    void Set_Insert_Email_Query_Pool(int documentType, const QString& prefix, QLabel* numberLabel);
+
     // True when a user is logged in: presses, keys and typing on the screen act only then.
     static bool userMayAct();
 
@@ -375,6 +379,15 @@ private:
     bool Set_Insert_Sale_Inv_Detail();
     bool Set_Insert_Booking_Detail();
     bool Set_Insert_PO_Detail();
+    // Checkout branches (frmSalesInvoice_checkout.cpp).
+    bool saveNewInvoice(double clickTime);
+    void checkOutNewInvoice(double clickTime);
+    void transferBookingDeposits(double clickTime);
+    void checkOutSavedInvoice();
+    void checkOutPurchaseOrder(double clickTime);
+    void checkOutNewBooking(double clickTime);
+    void checkOutSavedBooking();
+    void refundAllBookingDeposits();
     void MakePayment();
     int Prepare_Default_Database_Records();
     void set_All_Form_StartOver();
