@@ -33,13 +33,15 @@ QString statementWithValues(const QString& sql, const QVariantList& values);
 enum class StatementLine { No, Yes };
 
 // What a next key is when the table was emptied between the count and the read of the highest key.
+// The key is read by one statement now (max() of the key), so there is no such moment and both
+// give 1000 for an empty table; the argument stays for the callers that name it.
 enum class WhenEmptied {
     Fails,     // 0, logged as a database error
     StartOver  // 1000, as for an empty table
 };
 
 // The next key of a table: 1000 for an empty table, else one above the highest key; 0 after a
-// database error (logged under the tag). No second statement runs after a failed count.
+// database error (logged under the tag). One statement that reads the end of the key's index.
 int nextKey(const char* table, const char* keyColumn, const QString& tag, WhenEmptied emptied = WhenEmptied::Fails);
 
 // Runs a count ("select count(*) as counter ..."): the count, or -1 after a database error (logged).

@@ -2,6 +2,8 @@
 
 #include "app/modGlobal.h"
 
+#include <QHash>
+
 #include <sqlite3.h>
 
 namespace {
@@ -20,10 +22,16 @@ void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-SqlStatement::SqlStatement(SqlConnection* connection, sqlite3_stmt* stmt) : conn_(connection), stmt_(stmt) {}
+SqlStatement::SqlStatement(SqlConnection* connection, sqlite3_stmt* stmt, quint64 generation, QByteArray sql,
+                           std::shared_ptr<const SqlColumnNames> names)
+    : conn_(connection), stmt_(stmt), generation_(generation), sql_(std::move(sql)), names_(std::move(names))
+{
+}
 
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
-    : conn_(other.conn_), stmt_(other.stmt_), failed_(other.failed_), done_(other.done_)
+    : conn_(other.conn_), stmt_(other.stmt_), generation_(other.generation_), sql_(std::move(other.sql_)),
+      failed_(other.failed_),
+      done_(other.done_), names_(std::move(other.names_)), nextName_(other.nextName_)
 {
     other.stmt_ = nullptr;
 }
@@ -31,12 +39,15 @@ SqlStatement::SqlStatement(SqlStatement&& other) noexcept
 SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
 {
     if (this != &other) {
-        if (stmt_)
-            sqlite3_finalize(stmt_);
+        release();
         conn_ = other.conn_;
         stmt_ = other.stmt_;
+        generation_ = other.generation_;
+        sql_ = std::move(other.sql_);
         failed_ = other.failed_;
         done_ = other.done_;
+        names_ = std::move(other.names_);
+        nextName_ = other.nextName_;
         other.stmt_ = nullptr;
     }
     return *this;
@@ -44,8 +55,18 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
 
 SqlStatement::~SqlStatement()
 {
-    if (stmt_)
+    release();
+}
+
+void SqlStatement::release()
+{
+    if (!stmt_)
+        return;
+    if (conn_ && generation_ != 0)
+        conn_->recycle(stmt_, generation_, std::move(sql_), std::move(names_));
+    else
         sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
 }
 
 void SqlStatement::checkBind(int rc)
@@ -209,10 +230,36 @@ QString SqlStatement::columnName(int column) const
 
 int SqlStatement::columnIndex(const QString& name) const
 {
+    // Readers take many columns by name, mostly in the statement's own order: the names are read
+    // from the engine once per prepared statement, and a search starts after the column found last.
     const int n = columnCount();
-    for (int i = 0; i < n; ++i)
-        if (columnName(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+    if (!names_ || int(names_->names.size()) != n) {
+        auto names = std::make_shared<SqlColumnNames>();
+        names->names.reserve(size_t(n));
+        names->firstOf.reserve(size_t(n));
+        QHash<QString, int> first;
+        for (int i = 0; i < n; ++i) {
+            names->names.push_back(columnName(i));
+            const QString lower = names->names.back().toLower();
+            const auto earlier = first.constFind(lower);
+            if (earlier == first.cend()) {
+                first.insert(lower, i);
+                names->firstOf.push_back(i);
+            } else {
+                names->firstOf.push_back(*earlier);
+            }
+        }
+        names_ = std::move(names);
+        nextName_ = 0;
+    }
+    for (int k = 0; k < n; ++k) {
+        const int i = (nextName_ + k) % n;
+        const QString& candidate = names_->names[size_t(i)];
+        if (candidate.size() == name.size() && candidate.compare(name, Qt::CaseInsensitive) == 0) {
+            nextName_ = (i + 1) % n;
+            return names_->firstOf[size_t(i)];  // a later column of the same name never shadows the first
+        }
+    }
     return -1;
 }
 
@@ -322,6 +369,8 @@ bool SqlConnection::open(const QString& path, const QByteArray* key, bool create
 
 void SqlConnection::close()
 {
+    dropIdleStatements();
+    ++generation_;  // statements still out are finalized when they come back
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -335,8 +384,21 @@ SqlStatement SqlConnection::prepare(const QString& sql)
         recordError(SQLITE_MISUSE, QStringLiteral("database is not open"));
         return SqlStatement(this, nullptr);
     }
-    sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
+    const bool schemaChange = changesSchema(utf8);
+    if (schemaChange) {
+        dropIdleStatements();
+        ++generation_;
+    }
+    for (auto it = idle_.rbegin(); it != idle_.rend(); ++it) {
+        if (it->sql == utf8) {
+            sqlite3_stmt* stmt = it->stmt;
+            std::shared_ptr<const SqlColumnNames> names = std::move(it->names);
+            idle_.erase(std::next(it).base());
+            return SqlStatement(this, stmt, generation_, utf8, std::move(names));
+        }
+    }
+    sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v2(db_, utf8.constData(), utf8.size(), &stmt, nullptr);
     if (rc != SQLITE_OK) {
         recordEngineError();
@@ -344,7 +406,41 @@ SqlStatement SqlConnection::prepare(const QString& sql)
             sqlite3_finalize(stmt);
         return SqlStatement(this, nullptr);
     }
-    return SqlStatement(this, stmt);
+    // A schema change is compiled once and finalized after its one run.
+    return SqlStatement(this, stmt, schemaChange ? 0 : generation_, utf8);
+}
+
+void SqlConnection::recycle(sqlite3_stmt* stmt, quint64 generation, QByteArray sql,
+                            std::shared_ptr<const SqlColumnNames> names)
+{
+    if (!db_ || generation != generation_ || sqlite3_db_handle(stmt) != db_) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);  // ends its read, so an idle statement holds no snapshot of the file
+    sqlite3_clear_bindings(stmt);
+    idle_.push_back(IdleStatement{std::move(sql), stmt, std::move(names)});
+    if (idle_.size() > kIdleStatements) {
+        sqlite3_finalize(idle_.front().stmt);
+        idle_.erase(idle_.begin());
+    }
+}
+
+void SqlConnection::dropIdleStatements()
+{
+    for (const IdleStatement& s : idle_)
+        sqlite3_finalize(s.stmt);
+    idle_.clear();
+}
+
+bool SqlConnection::changesSchema(const QByteArray& sql)
+{
+    // Statement texts are the program's own; a schema change starts with one of these words.
+    int i = 0;
+    while (i < sql.size() && QChar::isSpace(uchar(sql[i])))
+        ++i;
+    const QByteArray word = sql.mid(i, 6).toUpper();
+    return word.startsWith("CREATE") || word.startsWith("DROP") || word.startsWith("ALTER");
 }
 
 bool SqlConnection::execScript(const QString& sql)
@@ -353,14 +449,28 @@ bool SqlConnection::execScript(const QString& sql)
         recordError(SQLITE_MISUSE, QStringLiteral("database is not open"));
         return false;
     }
+    const QByteArray utf8 = sql.toUtf8();
+    // A script may hold several statements; any schema change among them retires the kept ones.
+    const QByteArray upper = utf8.toUpper();
+    if (upper.contains("CREATE") || upper.contains("DROP") || upper.contains("ALTER")) {
+        dropIdleStatements();
+        ++generation_;
+    }
     char* err = nullptr;
-    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    const int rc = sqlite3_exec(db_, utf8.constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
         recordError(sqlite3_errcode(db_), err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errmsg(db_)));
         sqlite3_free(err);
         return false;
     }
     return true;
+}
+
+bool SqlConnection::runCached(const QString& sql)
+{
+    // Savepoint commands run on every transaction: compiled once, like any other statement.
+    SqlStatement q = prepare(sql);
+    return q.isValid() && q.exec();
 }
 
 bool SqlConnection::begin()
@@ -429,7 +539,7 @@ SqlTransaction::SqlTransaction(SqlConnection& connection) : conn_(connection)
 {
     name_ = QStringLiteral("tx%1").arg(conn_.savepointDepth_ + 1);
     // A savepoint outside a transaction starts one; inside, it nests.
-    started_ = conn_.execScript(QStringLiteral("SAVEPOINT ") + name_ + QLatin1Char(';'));
+    started_ = conn_.runCached(QStringLiteral("SAVEPOINT ") + name_);
     if (started_)
         ++conn_.savepointDepth_;
     else
@@ -446,7 +556,7 @@ bool SqlTransaction::commit()
 {
     if (done_)
         return false;
-    if (!conn_.execScript(QStringLiteral("RELEASE ") + name_ + QLatin1Char(';'))) {
+    if (!conn_.runCached(QStringLiteral("RELEASE ") + name_)) {
         const int code = conn_.lastErrorCode();
         const QString message = conn_.lastErrorMessage();
         rollback();
@@ -464,8 +574,8 @@ void SqlTransaction::rollback()
         return;
     const int code = conn_.lastErrorCode();
     const QString message = conn_.lastErrorMessage();
-    conn_.execScript(QStringLiteral("ROLLBACK TO ") + name_ + QLatin1Char(';'));
-    conn_.execScript(QStringLiteral("RELEASE ") + name_ + QLatin1Char(';'));
+    conn_.runCached(QStringLiteral("ROLLBACK TO ") + name_);
+    conn_.runCached(QStringLiteral("RELEASE ") + name_);
     conn_.recordError(code, message);
     done_ = true;
     --conn_.savepointDepth_;

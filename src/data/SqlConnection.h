@@ -6,15 +6,24 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 class SqlConnection;
 
+// The column names of a statement's result, read from the engine once and kept with the
+// prepared statement while the connection keeps it for reuse.
+struct SqlColumnNames {
+    std::vector<QString> names;
+    std::vector<int> firstOf;  // for each column, the first column of the same name (ignoring case)
+};
+
 class SqlStatement {
 public:
     SqlStatement() = default;
-    SqlStatement(SqlConnection* connection, sqlite3_stmt* stmt);
+    SqlStatement(SqlConnection* connection, sqlite3_stmt* stmt, quint64 generation = 0, QByteArray sql = {},
+                 std::shared_ptr<const SqlColumnNames> names = nullptr);
     SqlStatement(SqlStatement&& other) noexcept;
     SqlStatement& operator=(SqlStatement&& other) noexcept;
     SqlStatement(const SqlStatement&) = delete;
@@ -69,9 +78,14 @@ public:
 private:
     SqlConnection* conn_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    quint64 generation_ = 0;  // the connection's statement generation at prepare (0: never reused)
+    QByteArray sql_;          // the text it was prepared from: the key of its reuse
     bool failed_ = false;
     bool done_ = false;  // stepped to the end: a further next() must not restart the query
+    mutable std::shared_ptr<const SqlColumnNames> names_;  // read on the first search by name
+    mutable int nextName_ = 0;                             // where the next search by name starts
     void checkBind(int rc);
+    void release();
 };
 
 class SqlConnection {
@@ -115,12 +129,30 @@ public:
     void clearError();
 
 private:
+    // Prepared statements are kept for reuse: a finished SqlStatement hands its statement back,
+    // reset and unbound, and the next prepare of the same text takes it instead of compiling the
+    // text again. A schema change on this connection (CREATE, DROP, ALTER) starts a new
+    // generation, so statements compiled before it are never reused.
+    struct IdleStatement {
+        QByteArray sql;
+        sqlite3_stmt* stmt;
+        std::shared_ptr<const SqlColumnNames> names;
+    };
+    static constexpr size_t kIdleStatements = 128;
+    void recycle(sqlite3_stmt* stmt, quint64 generation, QByteArray sql, std::shared_ptr<const SqlColumnNames> names);
+    void dropIdleStatements();
+    static bool changesSchema(const QByteArray& sql);
+    bool runCached(const QString& sql);
+
     sqlite3* db_ = nullptr;
     QString path_;
     int errorCode_ = 0;
     QString errorMessage_;
     int savepointDepth_ = 0;
+    quint64 generation_ = 1;
+    std::vector<IdleStatement> idle_;  // least recently used first
     friend class SqlTransaction;
+    friend class SqlStatement;
 };
 
 // One user action that writes several rows: everything commits together or nothing does.

@@ -17,25 +17,6 @@ namespace {
 const QString kCountById =
     QStringLiteral("select count(*) as counter from sales_invoice_master where Sales_Inv_Id = ?1");
 
-// Next key of a table: 1000 for an empty table, else one above the highest; 0 on an error.
-int nextKey(const QString& countSql, const QString& maxSql, const QString& tag)
-{
-    SqlConnection& db = App::RSysDB();
-    const qint64 count = DbeSupport::countOf(db, countSql);
-    if (count < 0) {
-        db.logError(tag);
-        return 0;
-    }
-    if (count == 0)
-        return 1000;
-    SqlStatement q = db.prepare(maxSql);
-    if (!q.next()) {
-        db.logError(tag);
-        return 0;
-    }
-    return q.intAt(0) + 1;
-}
-
 // One column of the header with that id: found, missing (false, nothing logged) or an error
 // (false, logged under the tag).
 bool readHeaderValue(int invoiceId, const char* column, const QString& tag, QVariant& value)
@@ -107,9 +88,7 @@ QString fnTag(const char* name)
 
 int getTheLastInvoiceID()
 {
-    return nextKey(QStringLiteral("select count(*) as counter from sales_invoice_master"),
-                   QStringLiteral("select sales_inv_ID from sales_invoice_master order by sales_inv_ID desc limit 1"),
-                   QStringLiteral("modDBE.getTheLastInvoiceID()"));
+    return DbeSupport::nextKey("sales_invoice_master", "Sales_Inv_Id", QStringLiteral("modDBE.getTheLastInvoiceID()"));
 }
 
 int Insert_Sale_Inv_Master(Sales_Inv invoice)

@@ -36,22 +36,8 @@ int readLine(int lineId, const QString& tag, SqlStatement& row)
 
 int getTheLast_Sales_Inv_DTL_ID()
 {
-    static const QString tag = QStringLiteral("modDBE.getTheLast_Sales_Inv_DTL_ID()");
-    SqlConnection& db = App::RSysDB();
-    const qint64 count = DbeSupport::countOf(db, QStringLiteral("select count(*) as counter from sales_invoice_detail"));
-    if (count < 0) {
-        db.logError(tag);
-        return 0;
-    }
-    if (count == 0)
-        return 1000;
-    SqlStatement q = db.prepare(QStringLiteral(
-        "select Sales_Inv_Dtl_ID from sales_invoice_detail order by Sales_Inv_Dtl_ID desc limit 1"));
-    if (!q.next()) {
-        db.logError(tag);
-        return 0;
-    }
-    return q.intAt(0) + 1;
+    return DbeSupport::nextKey("sales_invoice_detail", "Sales_Inv_Dtl_ID",
+                               QStringLiteral("modDBE.getTheLast_Sales_Inv_DTL_ID()"));
 }
 
 int Insert_Sale_Inv_Detail(Sales_Inv_Detail line)

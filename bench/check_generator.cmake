@@ -1,0 +1,35 @@
+# The generator's promise: one seed and scale give the same database. Generates three small shops
+# (seeds 1, 1 and 2) and compares their content digests; a fourth run into a filled folder must be
+# refused. Run by CTest with -DGENERATOR=<tavlora-generate> -DWORK=<scratch folder>.
+file(REMOVE_RECURSE ${WORK})
+set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
+foreach(run a b c)
+  if(run STREQUAL "c")
+    set(seed 2)
+  else()
+    set(seed 1)
+  endif()
+  execute_process(COMMAND ${GENERATOR} --folder ${WORK}/${run} --seed ${seed} --scale 0.001
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "Generation ${run} failed: ${err}")
+  endif()
+  execute_process(COMMAND ${GENERATOR} --folder ${WORK}/${run} --digest
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE digest_${run} OUTPUT_STRIP_TRAILING_WHITESPACE)
+  file(STRINGS ${WORK}/${run}/generated.ini recorded REGEX "^digest=")
+  if(NOT rc EQUAL 0 OR NOT recorded STREQUAL "digest=${digest_${run}}")
+    message(FATAL_ERROR "Digest of ${run} unreadable or not the one recorded: ${digest_${run}} / ${recorded}")
+  endif()
+endforeach()
+if(NOT digest_a STREQUAL digest_b)
+  message(FATAL_ERROR "One seed gave two databases: ${digest_a} and ${digest_b}")
+endif()
+if(digest_a STREQUAL digest_c)
+  message(FATAL_ERROR "Seeds 1 and 2 gave the same database")
+endif()
+execute_process(COMMAND ${GENERATOR} --folder ${WORK}/a --seed 1 --scale 0.001
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "An existing database was generated over")
+endif()
+file(REMOVE_RECURSE ${WORK})
