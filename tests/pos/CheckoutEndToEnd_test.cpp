@@ -1,0 +1,244 @@
+// A sale as a cashier makes it on the real sales screen: barcodes scanned into the search box, the
+// add-line dialog adding the lines, check out, payment in two media, the 80 mm document, start-over.
+#include "LinesFixture.h"
+#include "reports/ReportTestSupport.h"
+#include "reports/documents/InvoiceWithReceipt80Report.h"
+#include "reports/engine/VedozAzuzov.h"
+
+#include <QLineEdit>
+#include <sqlite3.h>
+
+using itemtest::count;
+using itemtest::value;
+
+namespace {
+
+class CheckoutEndToEndTest : public LinesTest {
+protected:
+    void SetUp() override
+    {
+        LinesTest::SetUp();
+        // Both acknowledgment-mail options on (copy to the shop, mail to the customer).
+        itemtest::exec("insert into company_master (company_ID, company_name, Currency_symbol, defaultpapertype, "
+                       "initalSetup, qtyDigits, amountDigits, company_email, prefixID) values (100, 'Tavlora Shop', "
+                       "'EUR', '72mm', 0, 1, 1, 'shop@example.com', 0)");
+        itemtest::exec("insert into customer_master (Customer_ID, Customer_Code, Customer_Name, Customer_Email) "
+                       "values (1000, 'CUC1000', 'CASH', 'cash@example.com')");
+        screen->lbUserName->setText("ADMIN");
+
+        // A stock item with 3 units and a non-stock item, both at 25.
+        itemtest::addItem(2001, "1", "FIFO");
+        itemtest::receive(2001, 3, 4.0, "2024-01-01 10:00:00");
+        ASSERT_EQ(modDBE::refreshItemStockFigures(2001), 1);
+        itemtest::addItem(2002, "2");
+        setMode("By Barcode");
+    }
+
+    void scan(const QString& barcode)
+    {
+        screen->txtProdSearch->setText(barcode);
+        screen->tmrCallItemSeachThread->setMode(Timer::Off);
+        QTest::keyClick(screen->txtProdSearch, Qt::Key_Return);
+    }
+
+    // The scan opened the add-line dialog: the quantity typed in, then Add.
+    void addWithDialog(const QString& qty)
+    {
+        frmInvAddItem* d = frmInvAddItem::existing();
+        ASSERT_NE(d, nullptr) << messages.boxes().join("|").toStdString();
+        d->txtInv_Qty->setText(qty);
+        d->cmdAdd->click();
+        EXPECT_EQ(frmInvAddItem::existing(), nullptr);
+        flushDeletes();
+    }
+
+    // The payment window, when it opens, pays `amount` in the medium of `tile`.
+    void payWhenAsked(void (frmPayment::*tile)(), const QString& amount)
+    {
+        onModal = [tile, amount](QWidget* w) {
+            if (auto* payment = qobject_cast<frmPayment*>(w)) {
+                (payment->*tile)();
+                payment->txtCreditCardNo->setText("4111 1111 1111 1234");
+                payment->txtPaymentAmount->setText(amount);
+                payment->lbPay_MouseDown();
+            }
+        };
+    }
+
+    bool checkOut() { return screen->cmdCheckOut_MouseDown(0, 0); }
+
+    // An aggregate in place of sum() that always fails.
+    static void failingStep(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_error(c, "sum failed", -1); }
+    static void failingFinal(sqlite3_context* c) { sqlite3_result_error(c, "sum failed", -1); }
+
+    static QString invoiceText(const char* expression)
+    {
+        return value(QStringLiteral("select %1 from sales_invoice_master where sales_inv_id = 1000").arg(expression))
+            .toString();
+    }
+};
+
+}  // namespace
+
+TEST_F(CheckoutEndToEndTest, ScannedItemsAreAddedCheckedOutPaidInTwoMediaAndPreviewedOn80mm)
+{
+    RecordingOutput output;
+
+    scan("BC2001");
+    addWithDialog("2");
+    scan("bc2002");
+    addWithDialog("1");
+    ASSERT_EQ(screen->lbInv_Detail->ListCount(), 2);
+    EXPECT_EQ(screen->lbTotalAmt->text(), "75.00");
+    EXPECT_EQ(screen->lbBalanceAmt->text(), "75.00");
+    EXPECT_EQ(count("select count(*) from sales_invoice_master"), 0);  // nothing stored before checkout
+
+    // Check out: confirm, pay 30 in cash, preview the document.
+    messages.answer(1);  // Confirm
+    messages.answer(1);  // Preview
+    payWhenAsked(&frmPayment::lbCash_MouseDown, "30");
+    EXPECT_FALSE(checkOut());
+    flushDeletes();
+    ASSERT_GE(dialogs().size(), 2);
+    EXPECT_EQ(dialogs().at(0), "Do you confirm to create this invoice now ?");
+    EXPECT_EQ(dialogs().at(1), "Do you want to print the invoice with receipt now ?");
+
+    // The header and its two lines.
+    EXPECT_EQ(invoiceText("sales_inv_no || '|' || customer_code || '|' || employee_id || '|' || currency_symbol || "
+                          "'|' || sales_inv_total_amount"),
+              "INV1000|CUC1000|1000|EUR|75.0");
+    EXPECT_EQ(value("select group_concat(x) from (select item_no || ':' || sales_inv_qty || ':' || delivery_flag || ':' "
+                    "|| sales_inv_fc_item_amount as x from sales_invoice_detail where sales_inv_no = 'INV1000' "
+                    "order by item_no)")
+                  .toString(),
+              "ITE2001:2:STOCK_SALES:50.0,ITE2002:1:NON_STOCK_SALES:25.0");
+
+    // The stock item: two units out of the oldest receipt, one left; the non-stock item its own row.
+    EXPECT_EQ(count("select count(*) from stock_movement where item_code = 'ITE2001' and document_type = 'OUT' "
+                    "and document_no = 'INV1000'"),
+              2);
+    EXPECT_EQ(count("select count(*) from stock_movement where item_code = 'ITE2001' and sold_flag = 0 "
+                    "and document_type <> 'OUT'"),
+              1);
+    EXPECT_EQ(value("select stock_in_hand from item_master where item_id = 2001").toInt(), 1);
+    EXPECT_EQ(count("select count(*) from stock_movement where item_code = 'ITE2002'"), 0);
+    EXPECT_EQ(count("select count(*) from non_stock_movement"), 1);
+
+    // The preview of the 80 mm document, nothing printed.
+    ASSERT_NE(frmShowReport::existing(), nullptr);
+    VedozAzuzov& report = frmShowReport::existing()->report();
+    ASSERT_GE(report.state().PagesCount, 1);
+    const QString text = report.page(0).plainText();
+    for (const char* expected : {"Tavlora Shop", "No.: INV1000", "Item 2001", "Item 2002", "75.00", "Cash", "30.00",
+                                 "Thanks for your order !"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(output.printed.empty());
+    delete frmShowReport::existing();
+    flushDeletes();
+
+    // The rest by card on the saved invoice.
+    EXPECT_EQ(screen->lbInv_No->text(), "1000");
+    EXPECT_EQ(screen->lbBalanceAmt->text(), "45.00");
+    messages.clear();
+    messages.answer(1);  // Pay
+    messages.answer(2);  // no receipt print
+    payWhenAsked(&frmPayment::lbVisa_Card_MouseDown, "45");
+    EXPECT_FALSE(checkOut());
+    flushDeletes();
+    EXPECT_EQ(dialogs().value(0), "Do you want to make a payment now ?");
+
+    EXPECT_EQ(value("select group_concat(x) from (select receipt_type || ':' || receipt_FC_amount || ':' || "
+                    "balance_fc_amount as x from receipt_master where receipt_to_code = 'INV1000' "
+                    "order by receipt_identity)")
+                  .toString(),
+              "Cash:30.0:45.0,VisaCard:45.0:0.0");
+    EXPECT_EQ(invoiceText("paid_FC_amount || '|' || balance_amount"), "75.0|0.0");
+    EXPECT_EQ(count("select count(*) from sales_invoice_master"), 1);
+
+    // One mail row for each checkout, to the customer with the shop in copy.
+    EXPECT_EQ(value("select group_concat(x) from (select Document_Code || '|' || Document_Type || '|' || To_Email || "
+                    "'|' || CC_Email as x from Email_Query_Pool order by EQP_ID)")
+                  .toString(),
+              "INV1000|1|cash@example.com|shop@example.com,INV1000|1|cash@example.com|shop@example.com");
+
+    // The paid document draws both receipts and their total.
+    VedozAzuzov paid;
+    modDBE::setReport_InvoiceWithReceipt_72(1000, false, paid, 100);
+    ASSERT_GE(paid.state().PagesCount, 1);
+    const QStringList lines = paid.page(0).plainText().split('\n');
+    EXPECT_TRUE(lines.contains("VisaCard"));
+    EXPECT_TRUE(lines.contains("45.00"));
+    const int total = lines.lastIndexOf("Total: ");
+    ASSERT_GE(total, 0);
+    EXPECT_EQ(lines.value(total + 1), "75.00");
+
+    // Start over: an empty invoice, the stored one untouched.
+    screen->cmdStartOver_MouseDown(0, 0);
+    EXPECT_TRUE(screen->lbInv_No->text().isEmpty());
+    EXPECT_EQ(screen->lbInv_Detail->ListCount(), 0);
+    EXPECT_EQ(count("select count(*) from sales_invoice_detail"), 2);
+}
+
+TEST_F(CheckoutEndToEndTest, AQuickSaleAddsScannedItemsAtOncePaysPrintsTheRollAndStartsOver)
+{
+    RecordingOutput output;
+    setQuickSale(true);
+
+    scan("BC2001");
+    scan("BC2001");  // one more unit on the same line
+    scan("BC2002");
+    EXPECT_EQ(frmInvAddItem::existing(), nullptr);
+    ASSERT_EQ(screen->lbInv_Detail->ListCount(), 2) << messages.boxes().join("|").toStdString();
+    EXPECT_EQ(screen->lbTotalAmt->text(), "75.00");
+
+    payWhenAsked(&frmPayment::lbVisa_Card_MouseDown, "75");
+    EXPECT_FALSE(checkOut());
+    flushDeletes();
+
+    EXPECT_TRUE(dialogs().isEmpty());  // a quick sale asks nothing
+    EXPECT_EQ(invoiceText("sales_inv_total_amount || '|' || paid_FC_amount || '|' || balance_amount"), "75.0|75.0|0.0");
+    EXPECT_EQ(count("select count(*) from sales_invoice_detail where sales_inv_no = 'INV1000'"), 2);
+    EXPECT_EQ(value("select stock_in_hand from item_master where item_id = 2001").toInt(), 1);
+    EXPECT_EQ(value("select receipt_type from receipt_master where receipt_to_code = 'INV1000'").toString(), "VisaCard");
+    EXPECT_EQ(count("select count(*) from Email_Query_Pool where Document_Code = 'INV1000'"), 1);
+
+    // Straight to the roll printer, no preview left open, and a fresh invoice on the screen.
+    ASSERT_EQ(output.printed.size(), 1u);
+    EXPECT_GE(output.printed.front().job.pageCount, 1);
+    EXPECT_EQ(frmShowReport::existing(), nullptr);
+    EXPECT_TRUE(screen->lbInv_No->text().isEmpty());
+    EXPECT_EQ(screen->lbInv_Detail->ListCount(), 0);
+    EXPECT_DOUBLE_EQ(modGlobal::leadingNumber(screen->lbTotalAmt->text()), 0);
+}
+
+TEST_F(CheckoutEndToEndTest, AFailedReceiptSumPrintsZeroAndLogsTheStatement)
+{
+    setQuickSale(true);
+    scan("BC2002");
+    ASSERT_EQ(screen->lbInv_Detail->ListCount(), 1);
+    messages.clear();
+    {
+        RecordingOutput output;
+        payWhenAsked(&frmPayment::lbCash_MouseDown, "10");
+        EXPECT_FALSE(checkOut());
+        flushDeletes();
+    }
+    ASSERT_EQ(count("select count(*) from receipt_master where receipt_to_code = 'INV1000'"), 1);
+
+    // The count and the receipt rows still read; only the sum fails.
+    ASSERT_EQ(sqlite3_create_function(App::RSysDB().handle(), "sum", 1, SQLITE_UTF8, nullptr, nullptr, &failingStep,
+                                      &failingFinal),
+              SQLITE_OK);
+    VedozAzuzov report;
+    modDBE::setReport_InvoiceWithReceipt_72(1000, false, report, 100);
+    ASSERT_GE(report.state().PagesCount, 1);
+    const QStringList lines = report.page(0).plainText().split('\n');
+    EXPECT_TRUE(lines.contains("Cash"));
+    const int total = lines.lastIndexOf("Total: ");
+    ASSERT_GE(total, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.value(total + 1), "0.00");
+    EXPECT_TRUE(lines.contains("Thanks for your order !"));
+    EXPECT_TRUE(install->logText().contains("SQL: select sum(receipt_fc_amount) as TotalReceiptAmount from "
+                                            "receipt_master where receipt_to_code="))
+        << install->logText().toStdString();
+}
