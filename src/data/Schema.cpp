@@ -37,15 +37,23 @@ QString createTableSql(const Table& table, int version)
     return QStringLiteral("CREATE TABLE \"%1\" (%2);").arg(QLatin1String(table.name), cols.join(QStringLiteral(", ")));
 }
 
+// The column names of an index ("col DESC" and "col COLLATE NOCASE" give "col").
+static QStringList indexColumnNames(const Index& index)
+{
+    QStringList names;
+    for (const QString& raw : QString::fromLatin1(index.columns).split(QLatin1Char(','))) {
+        QString name = raw.trimmed().section(QLatin1Char(' '), 0, 0);
+        name.remove(QLatin1Char('"'));
+        names << name;
+    }
+    return names;
+}
+
 static bool indexCoversOnly(const Table& table, const Index& index, int version)
 {
     if (index.since > version)
         return false;
-    const QStringList cols = QString::fromLatin1(index.columns).split(QLatin1Char(','));
-    for (const QString& raw : cols) {
-        QString name = raw.trimmed();
-        name = name.section(QLatin1Char(' '), 0, 0);  // "col DESC" / "col COLLATE NOCASE"
-        name.remove(QLatin1Char('"'));
+    for (const QString& name : indexColumnNames(index)) {
         const Column* c = findColumn(table, name);
         if (!c || c->since > version)
             return false;
@@ -123,6 +131,29 @@ bool ensureColumn(SqlConnection& db, const QString& table, const QString& column
         if (!db.execScript(sql))
             return false;
     return true;
+}
+
+bool ensureIndexes(SqlConnection& db)
+{
+    SqlTransaction tx(db);
+    if (!tx.started())
+        return false;
+    for (const Table& t : tables()) {
+        if (!tableExists(db, QLatin1String(t.name)))
+            continue;
+        for (const Index& index : t.indexes) {
+            bool columnsPresent = true;
+            for (const QString& name : indexColumnNames(index)) {
+                if (!columnExists(db, QLatin1String(t.name), name)) {
+                    columnsPresent = false;
+                    break;
+                }
+            }
+            if (columnsPresent && !db.execScript(indexSql(t, index)))
+                return false;
+        }
+    }
+    return tx.commit();
 }
 
 bool createAll(SqlConnection& db, int version)

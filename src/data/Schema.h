@@ -56,6 +56,10 @@ bool ensureTable(SqlConnection& db, const QString& table, int version);
 // Adds the declared column (with its table's indexes on it) when it is missing.
 bool ensureColumn(SqlConnection& db, const QString& table, const QString& column);
 
+// Creates every declared index that is missing on the tables and columns the database has, so a
+// database made before an index was declared gets it too. One transaction; false on an error.
+bool ensureIndexes(SqlConnection& db);
+
 // Creates every table of `version` with its indexes and the version row, in one transaction.
 bool createAll(SqlConnection& db, int version);
 

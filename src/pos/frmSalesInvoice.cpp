@@ -121,6 +121,10 @@ SchemaCheck checkSchemaVersion()
     }
     if (modDBE::getStructureVersion(kVersionKey) != App::StructureVersion)
         modDBE::Update_StructureVersion(kVersionKey, App::StructureVersion);
+    // Indexes declared after a database was made (the search indexes among them) are added here;
+    // a failure only costs speed, so it is logged and the start goes on.
+    if (!Schema::ensureIndexes(App::RSysDB()))
+        App::RSysDB().logError(kUpgradeTag);
     return SchemaCheck::Continue;
 }
 

@@ -309,3 +309,20 @@ TEST(Schema, LookupsAndJoinsUseTheirIndexes)
         EXPECT_TRUE(plan.contains(QLatin1String(p.index))) << p.sql << "\n" << plan.toStdString();
     }
 }
+
+TEST(Schema, EnsureIndexesAddsMissingIndexesOnlyWhereTheColumnsExist)
+{
+    InstallOptions o;
+    o.version = 1;  // no favourites table, no Min_Selling_Price, no mail tables
+    TempInstall install(o);
+    SqlConnection& db = App::RSysDB();
+    ASSERT_TRUE(db.execScript("DROP INDEX idx_item_master_barcode_nocase;"));
+    ASSERT_FALSE(liveIndexes(db, "item_master").contains("idx_item_master_barcode_nocase"));
+
+    ASSERT_TRUE(Schema::ensureIndexes(db));
+    EXPECT_TRUE(liveIndexes(db, "item_master").contains("idx_item_master_barcode_nocase"));
+    EXPECT_FALSE(Schema::tableExists(db, "item_favorite_master"));
+    EXPECT_FALSE(db.inTransaction());
+    // A second run finds nothing to do.
+    EXPECT_TRUE(Schema::ensureIndexes(db));
+}
