@@ -63,6 +63,8 @@ QDate dateOfSeconds(double seconds);
 // The one formatter: "YYYY-MM-DD HH:MM:SS" (never a "T").
 QString toSqlDateTime(double seconds);
 QString toSqlDate(double seconds);
+// A rent period cell: the date-time, or empty when there is no period (0).
+QString rentDateText(double seconds);
 QString nowSqlDateTime();
 
 // Case folding used on both sides of a case-insensitive match (program and SQL function fold()).

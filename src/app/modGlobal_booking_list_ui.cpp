@@ -7,16 +7,6 @@
 
 namespace modGlobal {
 
-namespace {
-
-// Rent cells: empty when there is no period.
-QString rentDateText(double seconds)
-{
-    return seconds == 0 ? QString() : toSqlDateTime(seconds);
-}
-
-}  // namespace
-
 int AddBookingDetailList(modDataType::Bkg_Detail line)
 {
     const bool taxable = line.TaxType.Get().compare(QLatin1String("Taxable"), Qt::CaseInsensitive) == 0;

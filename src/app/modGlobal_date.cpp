@@ -55,6 +55,11 @@ QString toSqlDate(double seconds)
     return fromSeconds(seconds).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+QString rentDateText(double seconds)
+{
+    return seconds == 0 ? QString() : toSqlDateTime(seconds);
+}
+
 QString nowSqlDateTime()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

@@ -2,6 +2,8 @@
 
 #include "app/modGlobal.h"
 
+#include <QSet>
+
 namespace Schema {
 
 const Table* findTable(const QString& name)
@@ -133,22 +135,30 @@ bool ensureColumn(SqlConnection& db, const QString& table, const QString& column
     return true;
 }
 
+// The live database's columns of a table, folded for comparison; read once per table.
+static QSet<QString> liveColumns(SqlConnection& db, const Table& table)
+{
+    QSet<QString> names;
+    // The table name comes from the declaration, never from input.
+    SqlStatement q = db.prepare(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QLatin1String(table.name)));
+    while (q.next())
+        names.insert(q.textAt(1).toLower());
+    return names;
+}
+
 bool ensureIndexes(SqlConnection& db)
 {
     SqlTransaction tx(db);
     if (!tx.started())
         return false;
     for (const Table& t : tables()) {
-        if (!tableExists(db, QLatin1String(t.name)))
+        const QSet<QString> columns = liveColumns(db, t);  // empty when the table does not exist
+        if (columns.isEmpty())
             continue;
         for (const Index& index : t.indexes) {
             bool columnsPresent = true;
-            for (const QString& name : indexColumnNames(index)) {
-                if (!columnExists(db, QLatin1String(t.name), name)) {
-                    columnsPresent = false;
-                    break;
-                }
-            }
+            for (const QString& name : indexColumnNames(index))
+                columnsPresent = columnsPresent && columns.contains(name.toLower());
             if (columnsPresent && !db.execScript(indexSql(t, index)))
                 return false;
         }

@@ -6,7 +6,7 @@
 #include "app/App.h"
 #include "app/modGlobal.h"
 #include "data/modDBE_booking_internal.h"
-#include "data/modDBE_document_support.h"
+#include "data/DbeSupport.h"
 
 namespace modDBE {
 
@@ -62,14 +62,14 @@ int Update_BookedSlot_Sales_Inv_DTL_ID_From_Booking_DTL_ID(int bookingLineId, in
     // Booking line 0 marks the slots of invoice lines sold directly: they are no booking's to move.
     if (bookingLineId <= 0)
         return 1;
-    const qint64 rows = docrows::count(
+    const qint64 rows = DbeSupport::count(
         QStringLiteral("select count(*) as counter from BookedSlot where Booking_DTL_ID = ?1"), {bookingLineId}, tag);
     if (rows < 0)
         return 0;
     if (rows == 0)
         return 1;
-    if (!docrows::run(QStringLiteral("update BookedSlot set Sales_Inv_Dtl_ID = ?1 where Booking_DTL_ID = ?2"),
-                      {invoiceLineId, bookingLineId}, tag, docrows::StatementLine::Yes))
+    if (!DbeSupport::run(QStringLiteral("update BookedSlot set Sales_Inv_Dtl_ID = ?1 where Booking_DTL_ID = ?2"),
+                      {invoiceLineId, bookingLineId}, tag, DbeSupport::StatementLine::Yes))
         return 0;
     return 1;
 }
@@ -80,14 +80,14 @@ int Remove_BookedSlot_From_Booking(int bookingLineId)
     // Booking line 0 marks the slots of invoice lines sold directly: never delete those here.
     if (bookingLineId <= 0)
         return 0;
-    const qint64 rows = docrows::count(
+    const qint64 rows = DbeSupport::count(
         QStringLiteral("select count(*) as counter from BookedSlot where Booking_DTL_ID = ?1"), {bookingLineId}, tag);
     if (rows < 0)
         return -1;
     if (rows == 0)
         return 0;
-    if (!docrows::run(QStringLiteral("delete from BookedSlot where Booking_DTL_ID = ?1"), {bookingLineId}, tag,
-                      docrows::StatementLine::Yes))
+    if (!DbeSupport::run(QStringLiteral("delete from BookedSlot where Booking_DTL_ID = ?1"), {bookingLineId}, tag,
+                      DbeSupport::StatementLine::Yes))
         return -1;
     return 1;
 }
