@@ -56,6 +56,17 @@ inline void setPointSize(QWidget* w, int points)
     w->setFont(f);
 }
 
+// The design's text sizes are pixels of its screen: the same size on any dpi, so captions that fit
+// the design fit everywhere. 0 keeps the font's size.
+inline void setTextPixels(QWidget* w, int pixels, bool bold = false)
+{
+    QFont f = w->font();
+    if (pixels > 0)
+        f.setPixelSize(pixels);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
 // A caption in the window's text colour, left-aligned and centred vertically (QLabel's default).
 inline QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& place)
 {
