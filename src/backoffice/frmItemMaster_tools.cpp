@@ -123,6 +123,7 @@ bool frmItemMaster::txtItem_ID_MouseDown(int, int)
 
 void frmItemMaster::imgItem_Open()
 {
+    FileTypes::registerAll();  // the well's types; built once, a second call changes nothing
     imgItem->setAcceptDrops(true);
     imgItem->installEventFilter(this);
 }
