@@ -56,6 +56,16 @@ protected:
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, text);
     }
+    // Types any text, letters beyond ASCII included (as an input method delivers them).
+    static void typeText(QWidget* field, const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(field, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
     static void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // Picks a pop-up entry by its text, as a choice in the menu does.
     static void choose(PopupMenu* menu, const QString& text)

@@ -109,7 +109,7 @@ TEST_F(ItemWindows, ANewItemIsSavedThenUpdatedAsOneRow)
 {
     addReference("category_master", "category_ID", "category_name", 1000, "Lamps");
     frmItemMaster* card = openCard();
-    QTest::keyClicks(card->txtItem_Name, QStringLiteral("Crème lamp"));
+    typeText(card->txtItem_Name, QStringLiteral("Crème lamp"));
     QTest::keyClicks(card->txtItem_Barcode, "ab12");
     QTest::keyClicks(card->txtItem_Desc, "soft light");
     choose(card->pmCategoryName, "Lamps");
