@@ -60,7 +60,7 @@ int Update_Sales_Inv_Detail_FOC_Flag(int lineId, int flag);  // 0 done (or no su
 // Adds the quantity to Return_Qty. 0 done, -1 database error.
 int Update_Sales_Inv_Detail_ReturnQty(int lineId, int returnedQty);
 
-// ---- loading a saved invoice for the sales screen (the screen fill is in modDBE_invoice_ui.h) -----
+// ---- loading a saved invoice for the sales screen (the screen fill is in pos/modDBE_invoice_ui.h) -----
 // The texts of the sales screen's header controls, formatted as the screen shows them.
 struct SalesInvoiceScreenHeader {
     QString lbInv_No, lbInv_Ref_No, lbInv_Date, lbCust_ID, lbCust_Name, lbTaxDesc, lbTaxID, lbTaxRate,
@@ -76,7 +76,7 @@ int readSalesInvoiceLines(int invoiceId, std::vector<modDataType::Sales_Inv_Deta
 // "modDBE.setSalesInvoiceForm_Customer()").
 bool readSalesInvoiceCustomerName(int customerId, QString& name);
 
-// ---- the refund window's contents for one stored line (the window fill is in modDBE_invoice_ui.h) --
+// ---- the refund window's contents for one stored line (the window fill is in pos/modDBE_invoice_ui.h) --
 struct RefundItemFormData {
     bool lineFound = false;  // the line's controls below are set
     bool itemFound = false;  // txtDesc and imgItem are set
