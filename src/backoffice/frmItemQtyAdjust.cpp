@@ -6,6 +6,7 @@
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/PaintedFrame.h"
 #include "app/widgets/PopupMenu.h"
+#include "backoffice/modDBE_item_ui.h"
 #include "data/modDBE_item.h"
 #include "data/modDBE_stock.h"
 #include "data/modDBE_users.h"
