@@ -5,6 +5,7 @@
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/ListBox.h"
 #include "app/widgets/ModalRunner.h"
+#include "backoffice/modDBE_item_ui.h"
 #include "data/modDBE_item.h"
 
 #include <QCloseEvent>

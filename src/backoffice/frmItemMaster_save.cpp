@@ -10,6 +10,8 @@
 #include "backoffice/frmItemQtyAdjust.h"
 #include "data/modDBE_item.h"
 #include "data/modDBE_reference.h"
+#include "backoffice/modDBE_item_ui.h"
+#include "backoffice/modDBE_stock_ui.h"
 #include "data/modDBE_stock.h"
 #include "data/modDBE_users.h"
 

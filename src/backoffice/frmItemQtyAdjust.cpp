@@ -8,6 +8,8 @@
 #include "app/widgets/PopupMenu.h"
 #include "backoffice/modDBE_item_ui.h"
 #include "data/modDBE_item.h"
+#include "backoffice/modDBE_item_ui.h"
+#include "backoffice/modDBE_stock_ui.h"
 #include "data/modDBE_stock.h"
 #include "data/modDBE_users.h"
 

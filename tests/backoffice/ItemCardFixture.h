@@ -6,6 +6,8 @@
 #include "app/widgets/ImageWell.h"
 #include "app/widgets/PopupMenu.h"
 #include "backoffice/frmItemList.h"
+#include "backoffice/modDBE_item_ui.h"
+#include "backoffice/modDBE_stock_ui.h"
 #include "backoffice/frmItemMaster.h"
 #include "backoffice/frmItemQtyAdjust.h"
 #include "data/ItemStockFixture.h"
