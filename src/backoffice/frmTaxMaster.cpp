@@ -103,8 +103,9 @@ frmTaxMaster::frmTaxMaster(QWidget* parent) : QWidget(parent, Qt::Window)
         return false;
     };
     lbTaxCodeDetail->onKeyDown = [this](QKeyEvent* e) {
-        return guardedKey("frmTaxMaster.lbTaxCodeDetail_KeyDown", e,
-                          [this](int key) { return lbTaxCodeDetail_KeyDown(key); });
+        // Backspace and Delete by their keys: not every platform gives them a character.
+        const int key = e->key() == Qt::Key_Backspace ? 8 : e->key() == Qt::Key_Delete ? 127 : characterCode(e);
+        return guarded("frmTaxMaster.lbTaxCodeDetail_KeyDown", [&] { return lbTaxCodeDetail_KeyDown(key); });
     };
     lbAddTaxCodeDetail->onMouseDown = [this](int x, int y) {
         return guarded("frmTaxMaster.lbAddTaxCodeDetail_MouseDown", [&] { return lbAddTaxCodeDetail_MouseDown(x, y); });
