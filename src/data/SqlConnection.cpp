@@ -1,5 +1,6 @@
 #include "data/SqlConnection.h"
 
+#include "app/PrivateFile.h"
 #include "app/modGlobal.h"
 
 #include <QHash>
@@ -334,6 +335,9 @@ bool SqlConnection::open(const QString& path, const QByteArray* key, bool create
     clearError();
     path_ = path;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A new database is the owner's alone; its journal, WAL and SHM files take its mode.
+    if (create && !path.isEmpty() && !path.startsWith(QLatin1Char(':')))
+        PrivateFile::createEmpty(path);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
