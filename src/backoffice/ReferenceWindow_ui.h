@@ -104,7 +104,7 @@ private:
 
 namespace ReferenceWindows {
 // Fills a pop-up with "N/A" and the names, "N/A" selected.
-// Loads a stored row into its window through the form fill (ReferenceForms_ui.cpp).
+// Loads a stored row into its window through the form fill (modDBE_reference_ui.cpp).
 void loadRow(modDBE::Reference kind, int id);
 void fillPopup(PopupMenu* menu, const QStringList& names);
 // Refills one of the item card's reference pop-ups. An open card is refilled; a closed one is

@@ -10,7 +10,7 @@
 #include "data/modDBE_invoice.h"
 #include "data/modDBE_purchase_updates.h"
 #include "data/modDBE_receipt.h"
-#include "data/modDBE_tax_ui.h"
+#include "backoffice/modDBE_tax_ui.h"
 #include "pos/frmSalesInvoice.h"
 
 #include <QLabel>

@@ -9,6 +9,7 @@
 #include "backoffice/AdminRights.h"
 #include "backoffice/frmTaxAuthorities.h"
 #include "backoffice/frmTaxMaster.h"
+#include "backoffice/modDBE_company_ui.h"
 #include "data/modDBE_company.h"
 
 #include <QBuffer>

@@ -8,7 +8,7 @@
 #include "backoffice/frmTaxAuthoritiesList.h"
 #include "data/DbeSupport.h"
 #include "data/modDBE_tax.h"
-#include "data/modDBE_tax_ui.h"
+#include "backoffice/modDBE_tax_ui.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

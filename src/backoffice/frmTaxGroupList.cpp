@@ -5,7 +5,7 @@
 #include "app/widgets/ListBox.h"
 #include "app/widgets/PaintedFrame.h"
 #include "data/DbeSupport.h"
-#include "data/modDBE_tax_ui.h"
+#include "backoffice/modDBE_tax_ui.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

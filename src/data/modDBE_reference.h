@@ -3,7 +3,7 @@
 // tables share one shape (key, name, a third column, Last_Update; all but payment terms a text code
 // "<prefix>" + id), so their rows go through one set of functions that take the table's kind; the
 // named functions below are the forms the rest of the program calls. The window fills are in
-// backoffice/ReferenceForms_ui.h.
+// backoffice/modDBE_reference_ui.h.
 #include <QString>
 #include <QStringList>
 #include <vector>

@@ -1,6 +1,6 @@
 // The reference windows' form fills: the row is read in the core (modDBE_reference_table.cpp), the
 // controls are written here.
-#include "backoffice/ReferenceForms_ui.h"
+#include "backoffice/modDBE_reference_ui.h"
 
 #include "backoffice/frmCategoryMaster.h"
 #include "backoffice/frmColorMaster.h"
