@@ -3,6 +3,7 @@
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/ListBox.h"
 #include "app/widgets/PopupMenu.h"
+#include "app/widgets/Timer.h"
 #include "backoffice/frmCompanyMaster.h"
 #include "backoffice/frmTaxAuthorities.h"
 #include "backoffice/frmTaxAuthoritiesList.h"
@@ -353,4 +354,36 @@ TEST_F(ConfigWindowsTest, TaxGroupSaveIsWholeOrNothingAndLeavesOneDefault)
     QTest::keyClick(groups->lbTaxGroupList, Qt::Key_Return);
     EXPECT_EQ(w->txtTaxMasterID->text(), "1000");
     EXPECT_EQ(w->txtTaxMasterDesc->toPlainText(), "Old default");
+}
+
+TEST_F(ConfigWindowsTest, TaxTypeNewDontAddAndTheBlinkingPlus)
+{
+    frmTaxAuthorities* type = frmTaxAuthorities::instance();
+    type->show();
+    click(type->cmdNew);
+    EXPECT_FALSE(type->cmdNew->isEnabled());
+    typeInto(type->txtDesc, "Levy");
+    typeInto(type->txtTaxRate, "3");
+    messages.answer(3);  // "Don't Add"
+    click(type->cmdProcess);
+    EXPECT_EQ(messages.dialogs().back().alternateCaption, "Don't Add");
+    EXPECT_EQ(type->txtDesc->text(), "");
+    EXPECT_TRUE(type->cmdNew->isEnabled());
+    EXPECT_EQ(stored("select count(*) from TaxAuthorities").toInt(), 0);
+
+    frmTaxMaster* group = frmTaxMaster::instance();
+    group->show();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(group->lbAddTaxCodeDetail, &enter);
+    EXPECT_EQ(group->tmrAddTaxDetailButton->Mode(), Timer::Multiple);
+    EXPECT_EQ(group->tmrAddTaxDetailButton->Period(), 300);
+    group->tmrAddTaxDetailButton_Action();
+    EXPECT_TRUE(group->lbAddTaxCodeDetail->font().underline());
+    group->tmrAddTaxDetailButton_Action();
+    EXPECT_FALSE(group->lbAddTaxCodeDetail->font().underline());
+    group->tmrAddTaxDetailButton_Action();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(group->lbAddTaxCodeDetail, &leave);
+    EXPECT_EQ(group->tmrAddTaxDetailButton->Mode(), Timer::Off);
+    EXPECT_FALSE(group->lbAddTaxCodeDetail->font().underline());
 }
