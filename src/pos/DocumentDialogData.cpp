@@ -87,7 +87,7 @@ bool storeDiscountFigures(DocumentKind kind, int documentId, const DiscountFigur
 int readStoredFigures(DocumentKind kind, int documentId, StoredFigures& figures)
 {
     auto take = [&figures](const auto& h) {
-        figures = {h.lbSubTotal, h.lbDiscRate, h.lbDiscAmt, h.lbTaxAmt, h.lbTotalAmt, h.lbBalanceAmt};
+        figures = {h.lbDiscRate, h.lbDiscAmt, h.lbTaxAmt, h.lbTotalAmt, h.lbBalanceAmt};
     };
     int read = 0;
     if (kind == DocumentKind::Invoice) {

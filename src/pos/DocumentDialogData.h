@@ -37,9 +37,10 @@ struct DiscountFigures {
 // nothing of it is stored (each updater has logged its own failure).
 bool storeDiscountFigures(DocumentKind kind, int documentId, const DiscountFigures& figures);
 
-// The figures of a saved document's header as the sales screen shows them (money texts).
+// The figures of a saved document's header that a discount rewrites, as the sales screen shows
+// them (money texts).
 struct StoredFigures {
-    QString subTotal, discountRate, discountAmount, taxAmount, totalAmount, balanceAmount;
+    QString discountRate, discountAmount, taxAmount, totalAmount, balanceAmount;
 };
 // 1 read, 0 no such document, -1 database error (logged by the reader).
 int readStoredFigures(DocumentKind kind, int documentId, StoredFigures& figures);
