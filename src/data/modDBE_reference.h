@@ -15,6 +15,12 @@ QString getColor_Name(int colorId);
 QString getSize_Name(int sizeId);
 // As above, but a database error gives "0".
 QString getFamily_Name(int familyId);
+// The id of the first row whose name equals the trimmed name; 0 for an empty name, when there is
+// none and on a database error (logged).
+int getFamilyID(const QString& familyName);
+int getCategoryID(const QString& categoryName);
+int getColorID(const QString& colorName);
+int getSizeID(const QString& sizeName);
 // payment_terms_name of the payment term; empty when there is none or on a database error.
 QString getPayment_Terms_Name(int paymentTermsId);
 
