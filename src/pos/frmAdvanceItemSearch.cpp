@@ -10,6 +10,7 @@
 #include "app/widgets/PopupMenu.h"
 #include "app/widgets/TextField.h"
 #include "backoffice/frmStartEndDateTimeChange.h"
+#include "backoffice/modDBE_item_ui.h"
 #include "data/modDBE_item.h"
 
 #include <QCheckBox>
