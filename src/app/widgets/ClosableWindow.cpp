@@ -1,0 +1,107 @@
+#include "app/widgets/ClosableWindow.h"
+
+#include "app/widgets/HandlerGuard.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <functional>
+
+void WindowClosing::shown(QWidget* window)
+{
+    closing = false;
+    QWidget* focus = QApplication::focusWidget();
+    opener = (focus && !window->isAncestorOf(focus) && focus != window) ? focus : nullptr;
+}
+
+void WindowClosing::finish(QWidget* window, bool discard)
+{
+    QWidget* target = focusAfter ? focusAfter.data() : opener.data();
+    if (target && target->isVisible() && target->isEnabled()) {
+        target->window()->activateWindow();
+        target->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* parent = window->parentWidget(); parent && parent->window()->isVisible()) {
+        parent->window()->activateWindow();
+    }
+    if (discard)
+        window->close();  // hidden already: only the deletion is left, if QDialog::done left it
+    else
+        closing = false;  // kept for the next use
+}
+
+// ---- dialogs ------------------------------------------------------------------------------------
+
+ClosableDialog::ClosableDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+
+void ClosableDialog::closeWindow(int result)
+{
+    if (state_.closing)
+        return;
+    if (!HandlerGuard::call("ClosableDialog.mayClose", std::function<bool()>([this] { return mayClose(); }), true))
+        return;
+    state_.closing = true;
+    HandlerGuard::run("ClosableDialog.aboutToClose", std::function<void()>([this] { aboutToClose(); }));
+    // QDialog::done closes a dialog that is deleted on closing and clears the flag: read it first.
+    const bool discard = testAttribute(Qt::WA_DeleteOnClose);
+    QDialog::done(result);  // hides: the modal loop ends and the modality is released
+    state_.finish(this, discard);
+}
+
+void ClosableDialog::done(int result)
+{
+    closeWindow(result);
+}
+
+void ClosableDialog::closeEvent(QCloseEvent* event)
+{
+    if (!state_.closing && isVisible()) {
+        closeWindow(QDialog::Rejected);
+        if (!state_.closing && isVisible()) {
+            event->ignore();  // refused
+            return;
+        }
+    }
+    event->accept();
+}
+
+void ClosableDialog::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        state_.shown(this);
+    QDialog::showEvent(event);
+}
+
+// ---- windows ------------------------------------------------------------------------------------
+
+ClosableWindow::ClosableWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+void ClosableWindow::closeWindow()
+{
+    if (state_.closing)
+        return;
+    if (!HandlerGuard::call("ClosableWindow.mayClose", std::function<bool()>([this] { return mayClose(); }), true))
+        return;
+    state_.closing = true;
+    HandlerGuard::run("ClosableWindow.aboutToClose", std::function<void()>([this] { aboutToClose(); }));
+    hide();  // ends a modal loop waiting for it and releases its modality
+    state_.finish(this, testAttribute(Qt::WA_DeleteOnClose));
+}
+
+void ClosableWindow::closeEvent(QCloseEvent* event)
+{
+    if (!state_.closing && isVisible()) {
+        closeWindow();
+        if (!state_.closing && isVisible()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void ClosableWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        state_.shown(this);
+    QWidget::showEvent(event);
+}
