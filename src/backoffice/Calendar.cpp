@@ -35,7 +35,7 @@ int sundayFirstWeekday(const QDate& d)
 
 }  // namespace
 
-Calendar::Calendar(QWidget* parent) : QDialog(parent)
+Calendar::Calendar(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("Calendar"));
     setWindowTitle(QStringLiteral("Choose a Date"));

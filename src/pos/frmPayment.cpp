@@ -16,7 +16,7 @@
 
 using namespace DialogParts;
 
-frmPayment::frmPayment(QWidget* parent) : QDialog(parent)
+frmPayment::frmPayment(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPayment"));
     setWindowTitle(QStringLiteral("Payment"));
@@ -306,16 +306,6 @@ bool frmPayment::Event_KeyDown(int key)
         return true;
     }
     return false;
-}
-
-void frmPayment::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmPayment::reject()
-{
-    closeWindow();
 }
 
 void frmPayment::keyPressEvent(QKeyEvent* event)

@@ -26,7 +26,7 @@ QPointer<frmRefundItem> g_instance;
 
 frmRefundItem* frmRefundItem::instance()
 {
-    if (!g_instance) {
+    if (!g_instance || g_instance->isClosing()) {
         g_instance = new frmRefundItem();
         g_instance->show();  // the first reference shows it; the opener does not wait
     }
@@ -35,10 +35,10 @@ frmRefundItem* frmRefundItem::instance()
 
 frmRefundItem* frmRefundItem::existing()
 {
-    return g_instance;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
-frmRefundItem::frmRefundItem(QWidget* parent) : QDialog(parent)
+frmRefundItem::frmRefundItem(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmRefundItem"));
     setWindowTitle(QStringLiteral("Refund Item"));
@@ -228,16 +228,6 @@ bool frmRefundItem::Event_KeyDown(int key)
         return true;
     }
     return false;
-}
-
-void frmRefundItem::closeWindow()
-{
-    discard(this, closed_, g_instance);
-}
-
-void frmRefundItem::reject()
-{
-    closeWindow();
 }
 
 void frmRefundItem::keyPressEvent(QKeyEvent* event)

@@ -14,13 +14,15 @@ void WindowClosing::shown(QWidget* window)
     opener = (focus && !window->isAncestorOf(focus) && focus != window) ? focus : nullptr;
 }
 
-void WindowClosing::finish(QWidget* window, bool discard)
+void WindowClosing::finish(QWidget* window, bool discard, bool wasShown)
 {
-    QWidget* target = focusAfter ? focusAfter.data() : opener.data();
+    QWidget* target = nullptr;
+    if (wasShown)
+        target = focusAfter ? focusAfter.data() : opener.data();
     if (target && target->isVisible() && target->isEnabled()) {
         target->window()->activateWindow();
         target->setFocus(Qt::OtherFocusReason);
-    } else if (QWidget* parent = window->parentWidget(); parent && parent->window()->isVisible()) {
+    } else if (QWidget* parent = window->parentWidget(); wasShown && parent && parent->window()->isVisible()) {
         parent->window()->activateWindow();
     }
     if (discard)
@@ -35,16 +37,23 @@ ClosableDialog::ClosableDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog
 
 void ClosableDialog::closeWindow(int result)
 {
+    closeNow(result);
+}
+
+bool ClosableDialog::closeNow(int result)
+{
     if (state_.closing)
-        return;
+        return true;
     if (!HandlerGuard::call("ClosableDialog.mayClose", std::function<bool()>([this] { return mayClose(); }), true))
-        return;
+        return false;
     state_.closing = true;
     HandlerGuard::run("ClosableDialog.aboutToClose", std::function<void()>([this] { aboutToClose(); }));
     // QDialog::done closes a dialog that is deleted on closing and clears the flag: read it first.
     const bool discard = testAttribute(Qt::WA_DeleteOnClose);
+    const bool shown = isVisible();
     QDialog::done(result);  // hides: the modal loop ends and the modality is released
-    state_.finish(this, discard);
+    state_.finish(this, discard, shown);
+    return true;
 }
 
 void ClosableDialog::done(int result)
@@ -54,12 +63,10 @@ void ClosableDialog::done(int result)
 
 void ClosableDialog::closeEvent(QCloseEvent* event)
 {
-    if (!state_.closing && isVisible()) {
-        closeWindow(QDialog::Rejected);
-        if (!state_.closing && isVisible()) {
-            event->ignore();  // refused
-            return;
-        }
+    // Also a hidden window closed by its caller takes the one path.
+    if (!closeNow(QDialog::Rejected)) {
+        event->ignore();  // refused
+        return;
     }
     event->accept();
 }
@@ -77,24 +84,28 @@ ClosableWindow::ClosableWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget
 
 void ClosableWindow::closeWindow()
 {
+    closeNow();
+}
+
+bool ClosableWindow::closeNow()
+{
     if (state_.closing)
-        return;
+        return true;
     if (!HandlerGuard::call("ClosableWindow.mayClose", std::function<bool()>([this] { return mayClose(); }), true))
-        return;
+        return false;
     state_.closing = true;
     HandlerGuard::run("ClosableWindow.aboutToClose", std::function<void()>([this] { aboutToClose(); }));
+    const bool shown = isVisible();
     hide();  // ends a modal loop waiting for it and releases its modality
-    state_.finish(this, testAttribute(Qt::WA_DeleteOnClose));
+    state_.finish(this, testAttribute(Qt::WA_DeleteOnClose), shown);
+    return true;
 }
 
 void ClosableWindow::closeEvent(QCloseEvent* event)
 {
-    if (!state_.closing && isVisible()) {
-        closeWindow();
-        if (!state_.closing && isVisible()) {
-            event->ignore();
-            return;
-        }
+    if (!closeNow()) {
+        event->ignore();
+        return;
     }
     event->accept();
 }

@@ -23,8 +23,9 @@ public:
     QPointer<QWidget> opener;      // the focus when the window was shown
 
     void shown(QWidget* window);
-    // After the window is hidden: the focus goes back, a discarded window is deleted.
-    void finish(QWidget* window, bool discard);
+    // After the window is hidden: the focus goes back (when it was shown), a discarded window is
+    // deleted.
+    void finish(QWidget* window, bool discard, bool wasShown);
 };
 
 class ClosableDialog : public QDialog {
@@ -49,6 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool closeNow(int result);  // false when refused
     WindowClosing state_;
 };
 
@@ -68,5 +70,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool closeNow();
     WindowClosing state_;
 };

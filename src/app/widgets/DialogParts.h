@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers for the windows: controls get their member's name as objectName, their place in
 // window coordinates and their colours; keys reach the handlers as character codes; handlers run
-// guarded; a window that is discarded on closing closes once.
+// guarded. Closing goes through ClosableWindow.h.
 #include "app/widgets/HandlerGuard.h"
 #include "app/widgets/PaintedFrame.h"
 
@@ -193,20 +193,6 @@ inline bool guardedKey(const char* tag, const QKeyEvent* e, const std::function<
 {
     const int key = characterCode(e);
     return guarded(tag, [&] { return handler(key); });
-}
-
-// Closes a dialog that is discarded on closing, once: its instance slot is cleared first, so the
-// next use builds a new window and nothing of this one survives.
-template <typename T>
-void discard(T* window, bool& closed, QPointer<T>& slot)
-{
-    if (closed)
-        return;
-    closed = true;
-    if (slot == window)
-        slot = nullptr;
-    window->QDialog::done(QDialog::Rejected);
-    window->close();
 }
 
 }  // namespace DialogParts

@@ -36,7 +36,7 @@ void guarded(const char* tag, const std::function<void()>& handler)
 
 frmShowReport* frmShowReport::instance()
 {
-    if (!g_instance) {
+    if (!g_instance || g_instance->isClosing()) {
         g_instance = new frmShowReport();
         g_instance->Event_Open();
         g_instance->show();
@@ -46,7 +46,8 @@ frmShowReport* frmShowReport::instance()
 
 frmShowReport* frmShowReport::existing()
 {
-    return g_instance;
+    // The closing window is discarded: the next use meets a fresh one at once.
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
 VedozAzuzov& frmShowReport::report() const
@@ -54,7 +55,7 @@ VedozAzuzov& frmShowReport::report() const
     return VedozAzuzov1->engine();
 }
 
-frmShowReport::frmShowReport(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmShowReport::frmShowReport(QWidget* parent) : ClosableWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmShowReport"));
     setWindowTitle(QStringLiteral("Show Report"));
@@ -102,7 +103,7 @@ frmShowReport::frmShowReport(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt:
     connect(&report(), &VedozAzuzov::hostHideRequested, this, &QWidget::hide);
     connect(&report(), &VedozAzuzov::workEnded, this, [this] {
         if (closePending_)
-            close();
+            closeWindow();
     });
 }
 
@@ -132,13 +133,13 @@ void frmShowReport::PushButton3_Action()
 
 void frmShowReport::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 bool frmShowReport::Event_KeyDown(int key)
 {
     if (key == Qt::Key_Escape)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -151,16 +152,9 @@ void frmShowReport::keyPressEvent(QKeyEvent* event)
         event->ignore();
 }
 
-void frmShowReport::closeEvent(QCloseEvent* event)
+// A report still drawing keeps the window; it closes once the drawing ends.
+bool frmShowReport::mayClose()
 {
-    if (report().isBusy()) {
-        closePending_ = true;
-        event->ignore();
-        return;
-    }
-    closePending_ = false;
-    // The closing window is discarded: the next use meets a fresh one at once.
-    if (g_instance == this)
-        g_instance = nullptr;
-    event->accept();
+    closePending_ = report().isBusy();
+    return !closePending_;
 }
