@@ -94,10 +94,10 @@ void frmLogin::buildLayout()
                         QStringLiteral("Thank for using TAVLORA POS system") + QString(14, QLatin1Char(' ')) +
                             QStringLiteral("www.tavlora.com"),
                         QRect(34, 485, 398, 23), kGrey);
-    setPointSize(StaticText3, 10);
+    setTextPixels(StaticText3, 10);
     lbSystemVersion = label(this, "lbSystemVersion", QString(), QRect(671, 485, 138, 23), kGrey,
                             Qt::AlignRight | Qt::AlignVCenter);
-    setPointSize(lbSystemVersion, 10);
+    setTextPixels(lbSystemVersion, 10);
     cmdQuitSystem = button(this, "cmdQuitSystem", QStringLiteral("Quit"), QRect(421, 540, 190, 21));
     cmdLogin = button(this, "cmdLogin", QStringLiteral("Login"), QRect(623, 539, 198, 22));
 

@@ -145,10 +145,7 @@ void frmPayment::buildLayout()
     txtPaymentAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPaymentAmount->setFrame(false);
     {
-        QFont f = txtPaymentAmount->font();
-        f.setPointSize(25);
-        f.setBold(true);
-        txtPaymentAmount->setFont(f);
+        setTextPixels(txtPaymentAmount, 25, true);
         QPalette ap = txtPaymentAmount->palette();
         ap.setColor(QPalette::Base, QColor(0xFF, 0xF5, 0x00));
         txtPaymentAmount->setPalette(ap);

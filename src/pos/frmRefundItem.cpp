@@ -66,11 +66,7 @@ void frmRefundItem::buildLayout()
 
     lbItemName = named(new QLabel(QStringLiteral("XXXX"), this), "lbItemName", QRect(20, 88, 544, 49));
     lbItemName->setWordWrap(true);
-    {
-        QFont f = lbItemName->font();
-        f.setPointSize(17);
-        lbItemName->setFont(f);
-    }
+    setTextPixels(lbItemName, 17);
     const auto caption = [&](const char* name, const char* text, const QRect& place) {
         QLabel* l = named(new QLabel(QString::fromLatin1(text), this), name, place);
         setTextColor(l, grey);

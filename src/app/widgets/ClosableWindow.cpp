@@ -1,5 +1,6 @@
 #include "app/widgets/ClosableWindow.h"
 
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/HandlerGuard.h"
 
 #include <QApplication>
@@ -33,7 +34,10 @@ void WindowClosing::finish(QWidget* window, bool discard, bool wasShown)
 
 // ---- dialogs ------------------------------------------------------------------------------------
 
-ClosableDialog::ClosableDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+ClosableDialog::ClosableDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+{
+    setFont(DialogParts::textFont(0));
+}
 
 void ClosableDialog::closeWindow(int result)
 {
@@ -80,7 +84,10 @@ void ClosableDialog::showEvent(QShowEvent* event)
 
 // ---- windows ------------------------------------------------------------------------------------
 
-ClosableWindow::ClosableWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+ClosableWindow::ClosableWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    setFont(DialogParts::textFont(0));
+}
 
 void ClosableWindow::closeWindow()
 {

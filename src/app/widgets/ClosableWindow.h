@@ -3,7 +3,8 @@
 // window may refuse (mayClose), its last steps run once (aboutToClose), it is hidden, which ends
 // the modal loop waiting for it and releases its modality, the focus goes back (to the control the
 // window names, else to the control that had it when the window was shown) and a window discarded
-// on closing is deleted. A window on its way out counts as gone for SoleWindow's accessors.
+// on closing is deleted. A window on its way out counts as gone for SoleWindow's accessors. Every
+// window starts with the kit's text font in pixels (DialogParts::textFont).
 //
 //     class frmX : public ClosableDialog, public SoleWindow<frmX> { ... };
 //     cmdCancel->onClick = [this] { closeWindow(); };

@@ -1,5 +1,6 @@
 #include "reports/engine/frmShowReport.h"
 
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/HandlerGuard.h"
 #include "pos/frmSalesInvoice.h"
 #include "reports/engine/ReportPreview_ui.h"
@@ -80,14 +81,7 @@ frmShowReport::frmShowReport(QWidget* parent) : ClosableWindow(parent, Qt::Dialo
                        "lbScaleTip");
     lbScaleTip->setGeometry(395, 47, 337, 20);
     lbScaleTip->setAlignment(Qt::AlignCenter);
-    QFont tipFont = lbScaleTip->font();
-    tipFont.setPointSize(10);
-    // The tip must read whole in its fixed width whatever the system face: shrink it to fit.
-    while (tipFont.pointSizeF() > 6
-           && QFontMetrics(tipFont).horizontalAdvance(lbScaleTip->text()) > lbScaleTip->width()) {
-        tipFont.setPointSizeF(tipFont.pointSizeF() - 0.5);
-    }
-    lbScaleTip->setFont(tipFont);
+    DialogParts::setTextPixels(lbScaleTip, 10);
     QPalette tipPalette = lbScaleTip->palette();
     tipPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lbScaleTip->setPalette(tipPalette);
