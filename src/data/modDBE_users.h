@@ -46,9 +46,7 @@ struct UserFormRow {
 // Reads the row. 1 with *found telling whether a row has the identity; 0 on a database error
 // (logged under the window fill's tag).
 int readUserMaster_Form(int userIdentity, UserFormRow& row, bool* found);
-// Fills frmUserMaster (GUI library); the password field is left empty. 1 filled, and 1 with
-// nothing written when no row has the identity; 0 on a database error (nothing written).
-int setUserMaster_Form(int userIdentity);
+// The window's fill is in backoffice/modDBE_users_ui.h.
 
 // One column of the row: 1 written, 0 when no row has the identity (or, for the password, when it
 // is empty), -1 on a database error (logged). The login id is stored as given; the password as
@@ -59,7 +57,7 @@ int Update_User_Master_User_Password(int userIdentity, const QString& password);
 // ---- log-in checks and lookups -----------------------------------------------------------
 // 1 when exactly one user holds the login id (apostrophes to blanks, trimmed, case folded) and the
 // password, as typed, verifies ignoring letter case; else 0. A password stored in clear by an
-// earlier installation is checked as such and replaced by its hash on success.
+// earlier installation is checked as such, and it or a hash of an older cost is hashed anew on success.
 int checkUserLogin(const QString& loginId, const QString& password);
 // user_identity of the first user holding the login id (matched as above); 0 when none.
 int getUserMaster_User_Identity(const QString& loginId);
@@ -103,7 +101,7 @@ struct LoginAccount {
 // verifies the password in storedPasswordText form. 1 accepted (account filled); 0 refused: no
 // such account, several, a void account, an account without a password or a wrong password;
 // -1 on a database error (logged under "modDBE.logInUserMaster()"). A password stored in clear by
-// an earlier installation is replaced by its hash on success.
+// an earlier installation, or hashed at an older cost, is hashed anew on success.
 int logInUserMaster(const QString& loginId, const QString& password, LoginAccount& account);
 // Rows of user_master; -1 on a database error (logged under "modDBE.getUserMaster_Count()").
 int getUserMaster_Count();
