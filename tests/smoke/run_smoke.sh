@@ -91,10 +91,13 @@ need() {
 
 x() { timeout 10 env DISPLAY=":$DISPLAY_NO" "$@"; }
 
-# The visible windows that have a title: id, title, place and size.
+# The program's visible windows: id, title, place and size.
+program_windows() {
+  x xdotool search --onlyvisible --classname '^tavlora$' 2>/dev/null
+}
 visible_windows() {
   local w
-  for w in $(x xdotool search --onlyvisible --name '.+' 2>/dev/null); do
+  for w in $(program_windows); do
     echo "$w \"$(x xdotool getwindowname "$w" 2>/dev/null)\" $(x xdotool getwindowgeometry "$w" 2>/dev/null |
       sed -n 's/.*Position: \([0-9,-]*\).*/at \1/p;s/.*Geometry: \(.*\)/size \1/p' | tr '\n' ' ')"
   done
@@ -126,12 +129,31 @@ wait_window() {
   fail "no window \"$title\" within ${seconds}s"
 }
 
+# Waits up to SECONDS for a message dialog: a visible window of the program besides the sales screen
+# (the dialogs carry no title of their own); its id is left in FOUND.
+wait_dialog() {
+  local what=$1 seconds=$2 deadline=$((SECONDS + $2)) others
+  FOUND=""
+  while [ $SECONDS -le $deadline ]; do
+    program_alive || fail "the program ended (while waiting for $what)"
+    others=$(program_windows | grep -vx "$SCREEN")
+    if [ -n "$others" ]; then
+      [ "$(echo "$others" | wc -l)" -eq 1 ] || fail "more than one window is open instead of $what"
+      FOUND=$others
+      sleep 0.3
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "no $what within ${seconds}s"
+}
+
 # Waits up to SECONDS until the window is no longer visible.
 wait_gone() {
   local id=$1 what=$2 seconds=$3 deadline=$((SECONDS + $3))
   while [ $SECONDS -le $deadline ]; do
     program_alive || fail "the program ended (while waiting for $what to close)"
-    if ! x xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$id"; then
+    if ! program_windows | grep -qx "$id"; then
       sleep 0.3
       return 0
     fi
@@ -260,8 +282,7 @@ click "$SCREEN" 920 $((TOP + 93))   # txtProdSearch
 type_text "$ITEM_SEARCH"
 press Return
 sleep 0.5
-BOX=$(find_window "Tavlora POS")
-[ -z "$BOX" ] || fail "a message box is open after the search (\"No record found\"?)"
+[ -z "$(program_windows | grep -vx "$SCREEN")" ] || fail "a message is open after the search (\"No record found\"?)"
 
 step "double-click on the item in the product list"
 click "$SCREEN" 953 $((TOP + 229)) 2   # first row of lbPoductList
@@ -286,7 +307,7 @@ if [ -n "$SHIFT" ]; then
 fi
 
 step "confirming the new invoice"
-wait_window "Tavlora POS" 10
+wait_dialog "the confirmation question" 10
 CONFIRM=$FOUND
 # "Confirm" / "Cancel", Cancel the default and focused: Tab moves to Confirm, Space presses it.
 press Tab
@@ -301,13 +322,13 @@ click "$PAY" 406 505   # lbPay (the amount is the balance already)
 wait_gone "$PAY" "the payment window" 10
 
 step "closing the print question"
-wait_window "Tavlora POS" 10
+wait_dialog "the print question" 10
 PRINT=$FOUND
 press Escape
 wait_gone "$PRINT" "the print question" 10
 
-step "the sales screen takes input again"
-LEFT=$(visible_windows | grep -v "^$SCREEN " || true)
+step "no window left open besides the sales screen"
+LEFT=$(visible_windows | grep -v "^$SCREEN " | tr '\n' ';')
 [ -z "$LEFT" ] || fail "windows left open besides the sales screen: $LEFT"
 
 step "checking the stored invoice, receipt and stock rows"
