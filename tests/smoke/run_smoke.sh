@@ -295,16 +295,24 @@ wait_gone "$ADD" "the add-line dialog \"Add Invoice Item\"" 10
 
 step "check-out"
 click "$SCREEN" 535 $((TOP + 679))   # cmdCheckOut
-wait_log "Checkout click" 10
-sleep 1
-SHIFT=$(find_window "Shift Change Password")
-if [ -n "$SHIFT" ]; then
-  step "shift password"
-  click "$SHIFT" 300 150   # txtPassword
-  type_text "$OWNER_PASSWORD"
-  click "$SHIFT" 505 290   # cmdLogin
-  wait_gone "$SHIFT" "the shift password window" 10
-fi
+# The shift password window comes first when the shop asks for one; the check-out is then logged.
+deadline=$((SECONDS + 10))
+until program_log | grep -qF "Checkout click"; do
+  SHIFT=$(find_window "Shift Change Password")
+  if [ -n "$SHIFT" ]; then
+    step "shift password"
+    sleep 0.3
+    click "$SHIFT" 300 150   # txtPassword
+    type_text "$OWNER_PASSWORD"
+    click "$SHIFT" 505 290   # cmdLogin
+    wait_gone "$SHIFT" "the shift password window" 10
+    wait_log "Checkout click" 10
+    break
+  fi
+  program_alive || fail "the program ended after the check-out press"
+  [ $SECONDS -le $deadline ] || fail "the check-out press was not taken (no \"Checkout click\" in the log within 10s)"
+  sleep 0.2
+done
 
 step "confirming the new invoice"
 wait_dialog "the confirmation question" 10
