@@ -3,6 +3,7 @@
 #include "app/modGlobal.h"
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/PopupMenu.h"
+#include "backoffice/modDBE_item_ui.h"
 #include "data/modDBE_item.h"
 #include "data/modDBE_stock.h"
 

@@ -5,6 +5,7 @@
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/ListBox.h"
 #include "app/widgets/PaintedFrame.h"
+#include "backoffice/modDBE_users_ui.h"
 #include "data/modDBE_users.h"
 
 #include <QCloseEvent>

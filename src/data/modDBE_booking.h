@@ -1,7 +1,7 @@
 #pragma once
 // Bookings and rental slots (booking_master, booking_detail, BookedSlot) and the booked quantity of
 // items. Writers join the caller's transaction when there is one; alone, each call commits its own
-// change. The window fills are in modDBE_booking_ui.h.
+// change. The window fills are in pos/modDBE_booking_ui.h.
 #include "records/modDataType_booking.h"
 #include "records/modDataType_invoice.h"
 

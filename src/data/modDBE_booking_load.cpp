@@ -1,5 +1,5 @@
 // Reading a stored booking for the sales screen: its header texts and its lines. The screen fills
-// (modDBE_booking_form_ui.cpp) write these into the controls.
+// (pos/modDBE_booking_form_ui.cpp) write these into the controls.
 #include "data/modDBE_booking.h"
 
 #include "app/App.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The company settings row (company_master, key 100): its writers, the company window fill, the
-// one-column lookups and the logo export.
+// The company settings row (company_master, key 100): its writers, what the company window shows,
+// the one-column lookups and the logo export.
 #include "records/modDataType_company.h"
 
 #include <QByteArray>
@@ -36,9 +36,7 @@ struct CompanyFormRow {
 // Reads the row. 1 with *found telling whether a row has the id; 0 on a database error (logged
 // under the window fill's tag).
 int readCompany_Master_Form(int companyId, CompanyFormRow& row, bool* found);
-// Fills frmCompanyMaster (GUI library). 1 filled, or no such row (nothing written); 0 on a
-// database error (nothing written).
-int setCompany_Master_Form(int companyId);
+// The window's fill is in backoffice/modDBE_company_ui.h.
 
 // One column of the row; the empty text or 0 when no row has the key or on a database error.
 QString getCompany_Master_Currency_Symbol(int companyId);

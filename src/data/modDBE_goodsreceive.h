@@ -48,15 +48,7 @@ int readPurchaseReceive_Item_Info(int lpoDetailId, PurchaseReceiveItemInfo& info
 // The item's vendor_item_code; "" for an unknown item; "0" on a database error (logged under
 // "modDBE.getProduct_Vendor_Item_Code()").
 QString getProduct_Vendor_Item_Code(int itemId);
-
-// ---- the goods-receiving window: filling (GUI library) ----------------------------------------------
-// Refills frmPurchaseReceive.lbPOItemList with the order's lines. 1 filled; 0 when the order has no
-// lines or on a database error: the list is left as it was.
-int setPurchaseReceive_LPO_Detail_List(int orderId);
-// Appends the line after the rows listed. 1 appended; 0 no such line or a database error.
-int setPurchaseReceive_LPO_Detail_List_AddRow(int lpoDetailId);
-// Shows the line in the item panel. 1 shown; 0 no such line or a database error (panel unchanged).
-int setPurchaseReceive_Item_Info(int lpoDetailId);
+// The window's fills are in backoffice/modDBE_goodsreceive_ui.h.
 
 // ---- settling one line ----------------------------------------------------------------------------
 // What the window hands over for the line shown in its item panel.

@@ -60,7 +60,23 @@ int Update_Sales_Inv_Detail_FOC_Flag(int lineId, int flag);  // 0 done (or no su
 // Adds the quantity to Return_Qty. 0 done, -1 database error.
 int Update_Sales_Inv_Detail_ReturnQty(int lineId, int returnedQty);
 
-// ---- loading a saved invoice for the sales screen (the screen fill is in modDBE_invoice_ui.h) -----
+// ---- refunding a sold line -----------------------------------------------------------------------
+enum class RefundClaim {
+    Claimed,          // the units are marked refunded on the line
+    AlreadyRefunded,  // nothing of the line is left to refund, or it is a refund line: nothing written
+    TooMany,          // fewer units are left than asked, or a quantity below 1: nothing written
+    NoLine,           // no line has the id: nothing written
+    Failed,           // a database error (logged): nothing written
+};
+// The refund posting's first step, inside its transaction: checks that `quantity` units of the
+// line are still there to refund and marks them, so no path refunds a line twice or beyond what
+// was sold. A rent line ("RENT_SALES") is refunded once, for at most its quantity: FOC_Flag
+// becomes 1 and Return_Qty, the return of the rented item, is kept. Any other line adds the
+// quantity to Return_Qty while Sales_Inv_Qty - Return_Qty covers it. `left`, when given, receives
+// the units that could be refunded before this claim (0 for a rent line refunded already).
+RefundClaim claimSalesInvDetailRefund(int lineId, int quantity, int* left = nullptr);
+
+// ---- loading a saved invoice for the sales screen (the screen fill is in pos/modDBE_invoice_ui.h) -----
 // The texts of the sales screen's header controls, formatted as the screen shows them.
 struct SalesInvoiceScreenHeader {
     QString lbInv_No, lbInv_Ref_No, lbInv_Date, lbCust_ID, lbCust_Name, lbTaxDesc, lbTaxID, lbTaxRate,
@@ -76,7 +92,7 @@ int readSalesInvoiceLines(int invoiceId, std::vector<modDataType::Sales_Inv_Deta
 // "modDBE.setSalesInvoiceForm_Customer()").
 bool readSalesInvoiceCustomerName(int customerId, QString& name);
 
-// ---- the refund window's contents for one stored line (the window fill is in modDBE_invoice_ui.h) --
+// ---- the refund window's contents for one stored line (the window fill is in pos/modDBE_invoice_ui.h) --
 struct RefundItemFormData {
     bool lineFound = false;  // the line's controls below are set
     bool itemFound = false;  // txtDesc and imgItem are set

@@ -182,4 +182,50 @@ int Update_Sales_Inv_Detail_ReturnQty(int lineId, int returnedQty)
     return 0;
 }
 
+RefundClaim claimSalesInvDetailRefund(int lineId, int quantity, int* left)
+{
+    const QString tag = QStringLiteral("modDBE.claimSalesInvDetailRefund()");
+    int unused = 0;
+    int& remaining = left ? *left : unused;
+    remaining = 0;
+    SqlStatement row;
+    const int found = readLine(lineId, tag, row);
+    if (found < 0)
+        return RefundClaim::Failed;
+    if (found == 0)
+        return RefundClaim::NoLine;
+    const QString flag = row.textAt(QStringLiteral("Delivery_Flag")).trimmed();
+    if (flag.startsWith(QLatin1String("REFUND"), Qt::CaseInsensitive))
+        return RefundClaim::AlreadyRefunded;
+    const bool rent = flag.compare(QLatin1String("RENT_SALES"), Qt::CaseInsensitive) == 0;
+    const int sold = row.intAt(QStringLiteral("Sales_Inv_Qty"));
+    if (rent)
+        remaining = row.intAt(QStringLiteral("FOC_Flag")) == 1 ? 0 : sold;
+    else
+        remaining = sold - row.intAt(QStringLiteral("Return_Qty"));
+    row = SqlStatement();
+    if (remaining <= 0)
+        return RefundClaim::AlreadyRefunded;
+    if (quantity < 1 || quantity > remaining)
+        return RefundClaim::TooMany;
+
+    // The check is repeated in the statement itself, so the mark lands only on a line still open.
+    SqlConnection& db = App::RSysDB();
+    SqlStatement q = db.prepare(
+        rent ? QStringLiteral("update sales_invoice_detail set FOC_Flag = 1 where Sales_Inv_Dtl_ID = ?1 "
+                              "and coalesce(FOC_Flag, 0) <> 1 and Sales_Inv_Qty >= ?2")
+             : QStringLiteral("update sales_invoice_detail set Return_Qty = coalesce(Return_Qty, 0) + ?2 "
+                              "where Sales_Inv_Dtl_ID = ?1 and Sales_Inv_Qty - coalesce(Return_Qty, 0) >= ?2"));
+    if (!q.isValid()) {
+        db.logError(tag);
+        return RefundClaim::Failed;
+    }
+    q.bindAll(lineId, quantity);
+    if (!q.exec()) {
+        db.logError(tag);
+        return RefundClaim::Failed;
+    }
+    return db.changes() == 1 ? RefundClaim::Claimed : RefundClaim::AlreadyRefunded;
+}
+
 }  // namespace modDBE

@@ -1,5 +1,5 @@
 // Reading a saved invoice, its lines and one refundable line for the windows that show them.
-// The windows' fills (modDBE_invoice_form_ui.cpp) write these into the controls.
+// The windows' fills (pos/modDBE_invoice_form_ui.cpp) write these into the controls.
 #include "data/modDBE_invoice.h"
 
 #include "app/App.h"

@@ -67,9 +67,7 @@ struct ItemMasterCard {
 // Reads the card's data. 1 with found = true when loaded, 1 with found = false when no item has the
 // id, 0 on a database error (logged under "modDBE.setItemMasterForm_Master()").
 int loadItemMasterCard(int itemId, ItemMasterCard& card, bool& found);
-// Loads the item into frmItemMaster (GUI library). 1 when loaded and when no item has the id (the
-// card is then unchanged), 0 on a database error.
-int setItemMasterForm_Master(int itemId);
+// The card's fill is in backoffice/modDBE_item_ui.h.
 
 // ---- one-column lookups ------------------------------------------------------------------------
 // Each gives its failure value on a database error (logged) and when no item has the id.
@@ -92,10 +90,7 @@ int CheckItemMasterExist(int itemId);
 int getProduct_Master_Structure_Copy(int itemId, modDataType::Item_Master_Structure& item);
 // The stored picture; null when none, on a database error and when no item has the id.
 QImage getProduct_Picture(int itemId);
-// Shows the item's picture as a 180-pixel thumbnail in frmAdvanceItemSearch.imgItem (GUI library);
-// an unknown id leaves the picture shown. Always 0.
-int setAdvanceItemSearchForm(int itemId);
-// The loading half of it: 1 with found/picture set, 0 on a database error (logged under `tag`).
+// The advanced search's picture (its fill is in backoffice/modDBE_item_ui.h): 1 with found/picture set, 0 on a database error (logged under `tag`).
 int loadItemPicture(int itemId, QImage& picture, bool& found, const QString& tag);
 
 // ---- favourites ----------------------------------------------------------------------------------

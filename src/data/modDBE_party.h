@@ -1,5 +1,5 @@
 #pragma once
-// Customers and vendors: next ids, inserts, updates, card fills and lookups.
+// Customers and vendors: next ids, inserts, updates, what the cards show and lookups.
 #include "records/modDataType_party.h"
 
 #include <QString>
@@ -39,9 +39,7 @@ struct CustomerCardRow {
 // Reads the row for the card. 1 with *found telling whether a row has the id; 0 on a database
 // error (logged under the card fill's tag).
 int readCustomer_Master_Form(int customerId, CustomerCardRow& row, bool* found);
-// Fills frmCustomerCard with the row (GUI library). 1 filled or no such row (card untouched);
-// 0 on a database error (card untouched).
-int setCustomer_Master_Form(int customerId);
+// The card fills are in backoffice/modDBE_party_ui.h.
 
 // ---- vendors (vendor_master) --------------------------------------------------------------
 
@@ -70,10 +68,6 @@ struct VendorCardRow {
 // Reads the row. 1 with *found telling whether a row has the id; 0 on a database error, logged
 // under `tag`.
 int readVendorMaster_Form(int vendorId, VendorCardRow& row, bool* found, const QString& tag);
-// Fill frmVendorMaster / the purchase-order panel of frmSalesInvoice (GUI library). 1 filled, and 1
-// with nothing written when no row has the id; 0 on a database error (nothing written).
-int setVendorMaster_Form(int vendorId);
-int setPO_Form_Vendor(int vendorId);
 
 // True when an e-mail address would be stored with a line break in it (refused).
 bool emailHoldsLineBreak(const QString& address);

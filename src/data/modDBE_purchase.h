@@ -1,7 +1,7 @@
 #pragma once
 // Purchase orders: header rows (LPO_master), line rows (LPO_Detail) and the quantity on order of
 // items. Writers join the caller's transaction when there is one; alone, each call commits its own
-// change. The window fills are in modDBE_purchase_ui.h.
+// change. The window fills are in pos/modDBE_purchase_ui.h.
 #include "records/modDataType_purchase.h"
 
 #include <QImage>

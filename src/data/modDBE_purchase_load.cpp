@@ -1,5 +1,5 @@
 // Reading a stored purchase order for the sales screen and one item for the purchase-order line
-// dialog. The window fills (modDBE_purchase_form_ui.cpp) write these into the controls.
+// dialog. The window fills (pos/modDBE_purchase_form_ui.cpp) write these into the controls.
 #include "data/modDBE_purchase.h"
 
 #include "app/App.h"

@@ -67,8 +67,6 @@ QString getLPO_Master_Comments(int orderId);             // ""
 // The payment term as the panel shows it. 1 read; 0 unless exactly one term has the id; -1 on a
 // database error (logged under "modDBE.setPO_Form_Payment_Terms()").
 int readPO_Form_Payment_Terms(int paymentTermId, QString& idText, QString& name);
-// Shows the term in frmSalesInvoice's lbPaymentTermID and lbPaymentTermName (GUI library); the
-// labels keep what they showed when the term cannot be read. Returns the read's result.
-int setPO_Form_Payment_Terms(int paymentTermId);
+// The panel's fill is in pos/modDBE_purchase_ui.h.
 
 }  // namespace modDBE

@@ -63,7 +63,7 @@ double getBooking_Remain_Deposit(int bookingId);
 int Update_AR_Adjustment_Master_FC_Revaluation_Flag(int receiptId, int flag);
 
 // ---- the credit/debit memo window's figures for one invoice (the window fill is in
-// modDBE_receipt_ui.h) -------------------------------------------------------------------------------
+// pos/modDBE_receipt_ui.h) -------------------------------------------------------------------------------
 struct CreditDebitMemoFormData {
     QString txtStatementID;       // the bare invoice id
     QString txtOrgBalanceAmount;  // balance_amount as plain number text

@@ -91,8 +91,7 @@ struct ItemOBForm {
 };
 // 1 with found set; 0 on a database error (logged under "modDBE.setItem_OB_Form()").
 int loadItemOBForm(int itemId, ItemOBForm& form, bool& found);
-// Fills frmItemOB and shows it (GUI library). 1 when filled; 0 when the item has no row or on an error.
-int setItem_OB_Form(int itemId);
+// The stock windows' fills are in backoffice/modDBE_stock_ui.h.
 // Rewrites the opening figures of the row whose item_code is the record's Item_Code. 1 when written;
 // 0 on a database error and when there is no such row.
 int Update_Item_OB(const modDataType::Item_OB_Structure& itemOB);
@@ -118,8 +117,6 @@ struct ItemQtyAdjustForm {
 };
 // 1 with found set; 0 on a database error (logged under "modDBE.setItemQtyAdjustForm_Master()").
 int loadItemQtyAdjustForm(int itemId, ItemQtyAdjustForm& form, bool& found);
-// Fills frmItemQtyAdjust (GUI library). 1 when filled; 0 when no item has the id or on an error.
-int setItemQtyAdjustForm_Master(int itemId);
 
 // The confirm of the quantity adjustment window, without the window.
 struct QtyAdjustRequest {

@@ -2,7 +2,7 @@
 // Taxes: tax authorities (TaxAuthorities), tax groups (TaxCodeMaster) and their member lines
 // (TaxCodeDetails). A group's members are the lines whose TaxCode is "TCM" + the group id;
 // documents hold the bare group id. The fills of the tax windows and of the sales screen's tax
-// labels are in modDBE_tax_ui.h.
+// labels are in backoffice/modDBE_tax_ui.h.
 #include "data/SqlConnection.h"
 #include "records/modDataType_tax.h"
 

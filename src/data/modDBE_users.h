@@ -46,9 +46,7 @@ struct UserFormRow {
 // Reads the row. 1 with *found telling whether a row has the identity; 0 on a database error
 // (logged under the window fill's tag).
 int readUserMaster_Form(int userIdentity, UserFormRow& row, bool* found);
-// Fills frmUserMaster (GUI library); the password field is left empty. 1 filled, and 1 with
-// nothing written when no row has the identity; 0 on a database error (nothing written).
-int setUserMaster_Form(int userIdentity);
+// The window's fill is in backoffice/modDBE_users_ui.h.
 
 // One column of the row: 1 written, 0 when no row has the identity (or, for the password, when it
 // is empty), -1 on a database error (logged). The login id is stored as given; the password as

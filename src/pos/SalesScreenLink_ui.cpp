@@ -3,8 +3,8 @@
 #include "app/modGlobal.h"
 #include "app/modGlobal_lists.h"
 #include "app/widgets/ListBox.h"
-#include "data/modDBE_booking_ui.h"
-#include "data/modDBE_invoice_ui.h"
+#include "pos/modDBE_booking_ui.h"
+#include "pos/modDBE_invoice_ui.h"
 #include "pos/frmSalesInvoice.h"
 
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/ImageWell.h"
 #include "app/widgets/ListBox.h"
+#include "backoffice/modDBE_item_ui.h"
 #include "data/modDBE_item.h"
 
 #include <QHBoxLayout>

@@ -9,7 +9,7 @@
 #include "app/widgets/ListBox.h"
 #include "data/modDBE_item.h"
 #include "data/modDBE_purchase.h"
-#include "data/modDBE_purchase_ui.h"
+#include "pos/modDBE_purchase_ui.h"
 #include "data/modDBE_purchase_updates.h"
 #include "pos/frmSalesInvoice.h"
 

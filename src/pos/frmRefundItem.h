@@ -94,7 +94,13 @@ private:
     // what was refunded or returned before.
     double refundableQuantity() const;
     bool isRentLine() const;
-    bool postRefund(QString& reason, int& shownRow);
+    // Why a posting was refused: the message, its explanation and what is left of the line.
+    struct Refusal {
+        QString message;
+        QString explanation;
+        int left = 0;
+    };
+    bool postRefund(QString& reason, Refusal& refusal, int& shownRow);
 
     bool closed_ = false;
 };

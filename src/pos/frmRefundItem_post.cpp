@@ -1,6 +1,6 @@
-// The refund posting: a refund line on the same invoice, the invoice totals and balance, the sale
-// undone in stock or non-stock movements and item figures, the refunded line marked; all in one
-// transaction. The sales screen shows the refund row only once it is stored.
+// The refund posting: the refunded line checked and marked first, then a refund line on the same
+// invoice, the invoice totals and balance, the sale undone in stock or non-stock movements and item
+// figures; all in one transaction. The sales screen shows the refund row only once it is stored.
 #include "pos/frmRefundItem.h"
 
 #include "app/App.h"
@@ -62,13 +62,14 @@ void frmRefundItem::cmdRefund_Action()
 
     SqlConnection& db = App::RSysDB();
     QString reason;
+    Refusal refusal;
     int shownRow = -1;
     bool stored = false;
     {
         SqlTransaction tx(db);
         if (!tx.started()) {
             reason = QStringLiteral("no transaction");
-        } else if (postRefund(reason, shownRow)) {
+        } else if (postRefund(reason, refusal, shownRow)) {
             stored = tx.commit();
             if (!stored)
                 reason = QStringLiteral("commit failed");
@@ -76,6 +77,15 @@ void frmRefundItem::cmdRefund_Action()
         // Leaving the scope without a commit rolls every row of the refund back.
     }
     const int invoiceId = lbInv_No->text().size() > 3 ? wholeNumber(lbInv_No->text().mid(3)) : 0;
+    if (!refusal.message.isEmpty()) {
+        // Refused before anything was written: the window shows what is left of the line.
+        lbInvoicedQty->setText(QString::number(refusal.left));
+        lbAlertMessage->show();
+        modGlobal::ShowMessageDialog(true, false, false, QStringLiteral("OK"), QString(), QString(),
+                                     refusal.message, refusal.explanation, 0, 1);
+        txtReturnQty->setFocus();
+        return;
+    }
     if (!stored) {
         // The screen goes back to the stored invoice: no refund row, the old totals and balance.
         if (shownRow >= 0) {
@@ -98,8 +108,9 @@ void frmRefundItem::cmdRefund_Action()
     closeWindow();
 }
 
-// Every step inside the caller's transaction; false at the first failure (with the reason).
-bool frmRefundItem::postRefund(QString& reason, int& shownRow)
+// Every step inside the caller's transaction; false at the first failure (with the reason), or
+// when the line has nothing left to refund (with the refusal, before any row is written).
+bool frmRefundItem::postRefund(QString& reason, Refusal& refusal, int& shownRow)
 {
     SqlConnection& db = App::RSysDB();
     db.clearError();
@@ -118,6 +129,31 @@ bool frmRefundItem::postRefund(QString& reason, int& shownRow)
     const int invoiceId = lbInv_No->text().size() > 3 ? wholeNumber(lbInv_No->text().mid(3)) : 0;
     const RefundKind kind = refundKind(lbItemType->text());
     const double now = modGlobal::nowSeconds();
+
+    // The refunded line first: what another path refunded meanwhile is seen here, not from the
+    // figures the window was opened with.
+    int left = 0;
+    switch (modDBE::claimSalesInvDetailRefund(lineId, quantity, &left)) {
+    case modDBE::RefundClaim::Claimed:
+        break;
+    case modDBE::RefundClaim::AlreadyRefunded:
+        // A rent line and a refund line are refunded whole, once; other lines unit by unit.
+        refusal = {kind.undo == Undo::Rent || lbItemType->text().startsWith(QLatin1String("REFUND"), Qt::CaseInsensitive)
+                       ? QStringLiteral("This transaction is already refunded")
+                       : QStringLiteral("All Items are already refunded"),
+                   QStringLiteral("Nothing was saved and the invoice is unchanged."), 0};
+        return false;
+    case modDBE::RefundClaim::TooMany:
+        refusal = {QStringLiteral("Wrong return qty. input"),
+                   QStringLiteral("Only %1 left to refund on this line. Nothing was saved.").arg(left), left};
+        return false;
+    case modDBE::RefundClaim::NoLine:
+        reason = QStringLiteral("no such line");
+        return false;
+    case modDBE::RefundClaim::Failed:
+        reason = QStringLiteral("refunded line not marked");
+        return false;
+    }
 
     // The refund line.
     const int refundLineId = modDBE::getTheLast_Sales_Inv_DTL_ID();
@@ -199,13 +235,9 @@ bool frmRefundItem::postRefund(QString& reason, int& shownRow)
         modDBE::Update_Item_Master_Average_Cost(itemId, modDBE::getProduct_Average_Cost(itemId));
         if (failed(false, "item figures not updated"))
             return false;
-        if (failed(modDBE::Update_Sales_Inv_Detail_ReturnQty(lineId, quantity) != 0, "refunded quantity not recorded"))
-            return false;
         break;
     case Undo::Rent:
         // The rented unit comes back to stock when the item is returned, not here.
-        if (failed(modDBE::Update_Sales_Inv_Detail_FOC_Flag(lineId, 1) != 0, "rent line not marked"))
-            return false;
         break;
     case Undo::NonStock:
         modDBE::Update_Non_Stock_Movement_OutStock_Refund(quantity, itemId, lineId);
@@ -213,8 +245,6 @@ bool frmRefundItem::postRefund(QString& reason, int& shownRow)
             return false;
         modDBE::Update_Item_Master_Sold_Qty_Direct(itemId, modDBE::getProduct_Final_Total_Non_Stock_SoldQty(itemId));
         if (failed(false, "item figures not updated"))
-            return false;
-        if (failed(modDBE::Update_Sales_Inv_Detail_ReturnQty(lineId, quantity) != 0, "refunded quantity not recorded"))
             return false;
         break;
     }

@@ -19,9 +19,10 @@
 #include "data/modDBE_mail.h"
 #include "data/modDBE_party.h"
 #include "data/modDBE_purchase_updates.h"
-#include "data/modDBE_tax_ui.h"
+#include "backoffice/modDBE_tax_ui.h"
 #include "data/modDBE_version.h"
 #include "mail/SMTPSocket.h"
+#include "pos/modDBE_purchase_ui.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>

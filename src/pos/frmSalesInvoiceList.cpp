@@ -7,8 +7,8 @@
 #include "app/widgets/ModalRunner.h"
 #include "app/widgets/PaintedFrame.h"
 #include "app/widgets/PopupMenu.h"
-#include "data/modDBE_invoice_ui.h"
-#include "data/modDBE_receipt_ui.h"
+#include "pos/modDBE_invoice_ui.h"
+#include "pos/modDBE_receipt_ui.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "app/widgets/Timer.h"
 #include "data/modDBE_company.h"
 #include "data/modDBE_item.h"
-#include "data/modDBE_purchase_ui.h"
+#include "pos/modDBE_purchase_ui.h"
 #include "data/modDBE_stock.h"
 #include "pos/frmPOAddItem.h"
 

@@ -17,7 +17,7 @@
 #include "data/modDBE_company.h"
 #include "data/modDBE_item.h"
 #include "data/modDBE_item_search.h"
-#include "data/modDBE_purchase_ui.h"
+#include "pos/modDBE_purchase_ui.h"
 #include "data/modDBE_receipt.h"
 #include "data/modDBE_stock.h"
 #include "data/modDBE_users.h"

@@ -17,8 +17,9 @@
 #include "data/modDBE_party.h"
 #include "data/modDBE_purchase_updates.h"
 #include "data/modDBE_reference.h"
-#include "data/modDBE_tax_ui.h"
+#include "backoffice/modDBE_tax_ui.h"
 #include "data/modDBE_users.h"
+#include "pos/modDBE_purchase_ui.h"
 #include "reports/window/frmReport.h"
 
 #include <QMenuBar>

@@ -3,8 +3,8 @@
 #include "BookingTestData.h"
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/ListBox.h"
-#include "data/modDBE_booking_ui.h"
-#include "data/modDBE_purchase_ui.h"
+#include "pos/modDBE_booking_ui.h"
+#include "pos/modDBE_purchase_ui.h"
 #include "pos/frmSalesInvoice.h"
 #include "support/TestEnv.h"
 

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/widgets/PopupMenu.h"
 #include "backoffice/frmCompanyMaster.h"
+#include "backoffice/modDBE_company_ui.h"
 #include "data/modDBE.h"
 #include "support/TestEnv.h"
 #include "LogWatch.h"

@@ -2,6 +2,7 @@
 #include "LogWatch.h"
 #include "app/widgets/ClickableLabel.h"
 #include "pos/frmSalesInvoice.h"
+#include "pos/modDBE_purchase_ui.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>

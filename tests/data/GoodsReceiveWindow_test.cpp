@@ -3,6 +3,7 @@
 #include "app/widgets/ImageWell.h"
 #include "app/widgets/ListBox.h"
 #include "backoffice/frmPurchaseReceive.h"
+#include "backoffice/modDBE_goodsreceive_ui.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>

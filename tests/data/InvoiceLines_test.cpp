@@ -295,3 +295,55 @@ TEST(InvoiceLines, LookupsByInvoiceAndItemUseIndexes)
         EXPECT_TRUE(plan.contains(c.index)) << c.query << "\n" << plan.toStdString();
     }
 }
+
+TEST(InvoiceLines, ARefundClaimMarksTheLineOnceAndNeverBeyondWhatWasSold)
+{
+    using modDBE::RefundClaim;
+    TempInstall install;
+    addLine(line(1000, 1000));  // stock line, 3 sold
+    modDataType::Sales_Inv_Detail rent = rentLine(1001, at(2024, 6, 1, 9), at(2024, 6, 1, 10));
+    rent.Return_Qty = 1;  // the rented item came back: not a refund
+    addLine(rent);
+    modDataType::Sales_Inv_Detail refundRow = line(1002, 1000);
+    refundRow.Delivery_Flag = "REFUND_STOCK";
+    refundRow.Return_Qty = 3;
+    addLine(refundRow);
+
+    struct Step {
+        int line;
+        int quantity;
+        RefundClaim expected;
+        int left;
+        int returnQty;  // the line's Return_Qty after the step
+        int focFlag;    // and its FOC_Flag
+    };
+    const Step steps[] = {
+        {1000, 2, RefundClaim::Claimed, 3, 2, 0},
+        {1000, 2, RefundClaim::TooMany, 1, 2, 0},  // one left: the second posting of two writes nothing
+        {1000, 0, RefundClaim::TooMany, 1, 2, 0},
+        {1000, 1, RefundClaim::Claimed, 1, 3, 0},
+        {1000, 1, RefundClaim::AlreadyRefunded, 0, 3, 0},
+        {1001, 5, RefundClaim::TooMany, 4, 1, 0},
+        {1001, 4, RefundClaim::Claimed, 4, 1, 1},
+        {1001, 4, RefundClaim::AlreadyRefunded, 0, 1, 1},  // a rent line is refunded once
+        {1002, 1, RefundClaim::AlreadyRefunded, 0, 3, 0},  // a refund line is never refunded
+        {1999, 1, RefundClaim::NoLine, 0, 0, 0},
+    };
+    for (const Step& s : steps) {
+        int left = -1;
+        EXPECT_EQ(modDBE::claimSalesInvDetailRefund(s.line, s.quantity, &left), s.expected)
+            << s.line << " qty " << s.quantity;
+        EXPECT_EQ(left, s.left) << s.line << " qty " << s.quantity;
+        if (s.expected == RefundClaim::NoLine)
+            continue;
+        EXPECT_EQ(lineText(s.line, "Return_Qty").toInt(), s.returnQty) << s.line << " qty " << s.quantity;
+        EXPECT_EQ(lineText(s.line, "FOC_Flag").toInt(), s.focFlag) << s.line << " qty " << s.quantity;
+    }
+
+    // A database error is reported as such and marks nothing.
+    addLine(line(1003, 1000));
+    blockWrites("sales_invoice_detail");
+    EXPECT_EQ(modDBE::claimSalesInvDetailRefund(1003, 1), RefundClaim::Failed);
+    EXPECT_EQ(lineText(1003, "Return_Qty").toInt(), 0);
+    EXPECT_TRUE(loggedError(install.logText(), "modDBE.claimSalesInvDetailRefund()", 19));
+}

@@ -1,7 +1,7 @@
 // Reading a saved invoice for the sales screen, and one line for the refund window.
 #include "InvoiceTestData.h"
 #include "app/widgets/ImageWell.h"
-#include "data/modDBE_invoice_ui.h"
+#include "pos/modDBE_invoice_ui.h"
 #include "pos/frmRefundItem.h"
 #include "support/TestEnv.h"
 

@@ -2,8 +2,8 @@
 #include "TaxTestData.h"
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/ListBox.h"
-#include "data/modDBE_invoice_ui.h"
-#include "data/modDBE_tax_ui.h"
+#include "pos/modDBE_invoice_ui.h"
+#include "backoffice/modDBE_tax_ui.h"
 #include "pos/frmSalesInvoice.h"
 #include "support/TestEnv.h"
 

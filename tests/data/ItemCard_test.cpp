@@ -4,6 +4,7 @@
 #include "app/widgets/ListBox.h"
 #include "app/widgets/PopupMenu.h"
 #include "backoffice/frmItemMaster.h"
+#include "backoffice/modDBE_item_ui.h"
 #include "pos/frmAdvanceItemSearch.h"
 #include "support/TestEnv.h"
 #include "ItemStockFixture.h"

@@ -2,7 +2,7 @@
 // from an item.
 #include "BookingTestData.h"
 #include "app/widgets/ImageWell.h"
-#include "data/modDBE_purchase_ui.h"
+#include "pos/modDBE_purchase_ui.h"
 #include "pos/frmPOAddItem.h"
 #include "support/TestEnv.h"
 

@@ -3,6 +3,7 @@
 #include "backoffice/frmItemMaster.h"
 #include "backoffice/frmItemOB.h"
 #include "backoffice/frmItemQtyAdjust.h"
+#include "backoffice/modDBE_stock_ui.h"
 #include "support/TestEnv.h"
 #include "ItemStockFixture.h"
 

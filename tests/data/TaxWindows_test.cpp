@@ -5,7 +5,7 @@
 #include "backoffice/frmTaxAuthoritiesList.h"
 #include "backoffice/frmTaxGroupList.h"
 #include "backoffice/frmTaxMaster.h"
-#include "data/modDBE_tax_ui.h"
+#include "backoffice/modDBE_tax_ui.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/PasswordHash.h"
 #include "backoffice/frmUserMaster.h"
+#include "backoffice/modDBE_users_ui.h"
 #include "data/modDBE.h"
 #include "support/TestEnv.h"
 #include "LogWatch.h"

@@ -2,6 +2,7 @@
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/PopupMenu.h"
 #include "backoffice/frmVendorMaster.h"
+#include "backoffice/modDBE_party_ui.h"
 #include "data/modDBE.h"
 #include "pos/frmSalesInvoice.h"
 #include "support/TestEnv.h"

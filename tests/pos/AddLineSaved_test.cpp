@@ -2,8 +2,8 @@
 // stock, slot and header effects, or - when any write fails - nothing kept at all.
 #include "AddLineFixture.h"
 #include "data/BookingTestData.h"
-#include "data/modDBE_booking_ui.h"
-#include "data/modDBE_invoice_ui.h"
+#include "pos/modDBE_booking_ui.h"
+#include "pos/modDBE_invoice_ui.h"
 
 using namespace addline;
 

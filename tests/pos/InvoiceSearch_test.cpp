@@ -4,7 +4,7 @@
 #include "SettlementFixture.h"
 #include "app/widgets/ListBox.h"
 #include "app/widgets/PopupMenu.h"
-#include "data/modDBE_receipt_ui.h"
+#include "pos/modDBE_receipt_ui.h"
 #include "pos/frmCreditDebitMemo.h"
 #include "pos/frmSalesInvoiceList.h"
 

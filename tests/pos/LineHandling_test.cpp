@@ -4,8 +4,8 @@
 #include "data/InvoiceTestData.h"
 #include "data/ReceiptTestData.h"
 
-#include "data/modDBE_booking_ui.h"
-#include "data/modDBE_purchase_ui.h"
+#include "pos/modDBE_booking_ui.h"
+#include "pos/modDBE_purchase_ui.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

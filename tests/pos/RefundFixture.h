@@ -1,7 +1,7 @@
 #pragma once
 // A saved invoice with sold lines of every kind, loaded on the sales screen, for the refund tests.
 #include "SettlementFixture.h"
-#include "data/modDBE_invoice_ui.h"
+#include "pos/modDBE_invoice_ui.h"
 #include "pos/SalesScreenLink.h"
 #include "pos/frmRefundItem.h"
 

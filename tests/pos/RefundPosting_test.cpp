@@ -200,3 +200,71 @@ TEST_F(RefundPosting, AFailedStepKeepsNothingShowsNoRefundRowAndLeavesTheWindowO
         messages.clear();
     }
 }
+
+TEST_F(RefundPosting, ASecondPostingOfARefundedLineIsRefusedAndWritesNothing)
+{
+    // The window was opened on the line before another posting refunded it; a rent line is reopened
+    // without the sales screen's check. The posting itself must see what is left.
+    struct Case {
+        const char* name;
+        const char* flag;
+        int item;
+        int refundedMeanwhile;  // Return_Qty stored behind the open window (stock and non-stock)
+        const char* quantity;
+        const char* message;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"stock, all refunded", "STOCK_SALES", 1005, 4, "2", "All Items are already refunded", "0"},
+        {"stock, one left", "STOCK_SALES", 1005, 3, "2", "Wrong return qty. input", "1"},
+        {"non-stock, all refunded", "NON_STOCK_SALES", 1006, 4, "1", "All Items are already refunded", "0"},
+        {"rent, refunded before", "RENT_SALES", 1007, 0, "3", "This transaction is already refunded", "0"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        total_ = 0;
+        addItems();
+        sellLine(1000, c.item, c.flag, 4, 10, 0);
+        storeAndShow();
+        if (QString(c.flag) == "RENT_SALES") {
+            ASSERT_EQ(refund(1000, "4"), nullptr) << c.name;
+            flushDeletes();
+        }
+        frmRefundItem* w = openRefund(1000);
+        ASSERT_NE(w, nullptr) << c.name;
+        if (c.refundedMeanwhile > 0)
+            testdata::exec(QStringLiteral("UPDATE sales_invoice_detail SET Return_Qty = %1 WHERE Sales_Inv_Dtl_ID = 1000")
+                               .arg(c.refundedMeanwhile));
+        const qint64 lines = count("SELECT count(*) FROM sales_invoice_detail");
+        const qint64 stock = count("SELECT count(*) FROM stock_movement");
+        const qint64 nonStock = count("SELECT count(*) FROM non_stock_movement");
+        const qint64 receipts = count("SELECT count(*) FROM receipt_master");
+        const double total = invoiceColumn("Sales_Inv_FC_Total_Amount");
+        const double balance = invoiceColumn("balance_amount");
+        const int soldQty = itemColumn(c.item, "sold_qty").toInt();
+        const int rows = listRows();
+        LogWatch log(*install);
+
+        w->txtReturnQty->setText(c.quantity);
+        w->cmdRefund_Action();
+
+        ASSERT_EQ(frmRefundItem::existing(), w) << c.name;
+        EXPECT_EQ(messages.dialogMessages(), QStringList{c.message}) << c.name;
+        EXPECT_EQ(w->lbInvoicedQty->text(), c.left) << c.name;
+        EXPECT_TRUE(w->lbAlertMessage->isVisibleTo(w)) << c.name;
+        EXPECT_EQ(count("SELECT count(*) FROM sales_invoice_detail"), lines) << c.name;
+        EXPECT_EQ(count("SELECT count(*) FROM stock_movement"), stock) << c.name;
+        EXPECT_EQ(count("SELECT count(*) FROM non_stock_movement"), nonStock) << c.name;
+        EXPECT_EQ(count("SELECT count(*) FROM receipt_master"), receipts) << c.name;
+        EXPECT_EQ(lineColumn(1000, "Return_Qty").toInt(), c.refundedMeanwhile) << c.name;
+        EXPECT_EQ(lineColumn(1000, "FOC_Flag").toInt(), QString(c.flag) == "RENT_SALES" ? 1 : 0) << c.name;
+        EXPECT_DOUBLE_EQ(invoiceColumn("Sales_Inv_FC_Total_Amount"), total) << c.name;
+        EXPECT_DOUBLE_EQ(invoiceColumn("balance_amount"), balance) << c.name;
+        EXPECT_EQ(itemColumn(c.item, "sold_qty").toInt(), soldQty) << c.name;
+        EXPECT_EQ(listRows(), rows) << c.name;
+        EXPECT_EQ(log.text(), QString()) << c.name;  // not even an audit line of a line insert
+        w->cmdCancel_Action();
+        messages.clear();
+    }
+}

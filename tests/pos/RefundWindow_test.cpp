@@ -1,6 +1,8 @@
 // The refund window: filling, the quantity check, the return amount, leaving without a refund.
 #include "RefundFixture.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -118,4 +120,56 @@ TEST_F(RefundWindow, CancelEscAndOtherCallersLeaveWithoutARefund)
     EXPECT_EQ(frmRefundItem::existing(), nullptr);
     EXPECT_EQ(refundLines(), 0);
     EXPECT_EQ(lineColumn(1000, "Return_Qty").toInt(), 0);
+}
+
+TEST_F(RefundWindow, ASecondRefundOfALineTypedAndClickedIsRefusedAndWritesNothing)
+{
+    addItems();
+    sellLine(1000, 1007, "RENT_SALES", 3, 20, 0);
+    storeAndShow();
+    const auto typeQuantity = [](frmRefundItem* w, const char* quantity) {
+        QTest::keyClick(w->txtReturnQty, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtReturnQty, quantity);
+    };
+
+    // The first refund: typed, clicked, stored; the window is gone and holds no modality.
+    QPointer<frmRefundItem> w = openRefund(1000);
+    ASSERT_TRUE(w && w->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), w.data());
+    typeQuantity(w, "3");
+    QTest::mouseClick(w->cmdRefund, Qt::LeftButton);
+    flushDeletes();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(refundLines(), 1);
+    EXPECT_EQ(lineColumn(1000, "FOC_Flag").toInt(), 1);
+
+    // The same line again, on a path that does not check first.
+    w = openRefund(1000);
+    ASSERT_TRUE(w && w->isVisible());
+    w->activateWindow();
+    w->txtReturnQty->setFocus();
+    const qint64 lines = testdata::count("SELECT count(*) FROM sales_invoice_detail");
+    const double balance = invoiceColumn("balance_amount");
+    const QString shownTotal = screen->lbTotalAmt->text();
+    typeQuantity(w, "3");
+    QTest::mouseClick(w->cmdRefund, Qt::LeftButton);
+
+    EXPECT_EQ(messages.dialogMessages(), QStringList{"This transaction is already refunded"});
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), w.data());
+    EXPECT_EQ(w->focusWidget(), w->txtReturnQty);
+    EXPECT_TRUE(w->lbAlertMessage->isVisible());
+    EXPECT_EQ(w->lbInvoicedQty->text(), "0");
+    EXPECT_EQ(testdata::count("SELECT count(*) FROM sales_invoice_detail"), lines);
+    EXPECT_EQ(refundLines(), 1);
+    EXPECT_DOUBLE_EQ(invoiceColumn("balance_amount"), balance);
+    EXPECT_EQ(screen->lbTotalAmt->text(), shownTotal);
+
+    // Esc leaves it, and nothing stays modal.
+    QTest::keyClick(w, Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -1,4 +1,4 @@
-#include "data/modDBE_receipt_ui.h"
+#include "pos/modDBE_receipt_ui.h"
 
 #include "data/modDBE_receipt.h"
 #include "pos/frmCreditDebitMemo.h"

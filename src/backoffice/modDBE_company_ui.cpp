@@ -1,5 +1,7 @@
 // The company window fill: the row is read in the core (modDBE_company.cpp), the controls are
 // written here.
+#include "backoffice/modDBE_company_ui.h"
+
 #include "data/modDBE_company.h"
 
 #include "app/modGlobal.h"

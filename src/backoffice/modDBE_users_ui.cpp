@@ -1,5 +1,7 @@
 // The user window fill: the row is read in the core (modDBE_users_rows.cpp), the controls are
 // written here. The password field is always left empty.
+#include "backoffice/modDBE_users_ui.h"
+
 #include "data/modDBE_users.h"
 
 #include "backoffice/frmUserMaster.h"

@@ -1,5 +1,7 @@
 // The item functions that write into windows: each loads its data first (core), then fills the
 // window's controls here.
+#include "backoffice/modDBE_item_ui.h"
+
 #include "app/modGlobal.h"
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/ImageWell.h"

@@ -1,5 +1,7 @@
 // The goods-receiving window's fills: rows are read in the core (modDBE_goodsreceive.cpp), the
 // controls are written here. Nothing is written when the read fails.
+#include "backoffice/modDBE_goodsreceive_ui.h"
+
 #include "data/modDBE_goodsreceive.h"
 
 #include "app/widgets/ImageWell.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The purchase-order fills of windows (GUI library). Each reads through modDBE_purchase.h first,
-// then writes the controls.
+// The purchase-order fills of windows (GUI library). Each reads through data/modDBE_purchase.h or
+// data/modDBE_purchase_updates.h first, then writes the controls.
 
 namespace modDBE {
 
@@ -18,5 +18,9 @@ int setPO_Form_Detail(int orderId);
 // clears the well). hideFlag 1 hides the dialog first. 1 filled, and 1 when no item has the id (the
 // dialog keeps its contents); 0 on a database error.
 int setAdd_PO_Item_Form(int itemId, int hideFlag);
+
+// Shows the term in frmSalesInvoice's lbPaymentTermID and lbPaymentTermName (GUI library); the
+// labels keep what they showed when the term cannot be read. Returns the read's result.
+int setPO_Form_Payment_Terms(int paymentTermId);
 
 }  // namespace modDBE

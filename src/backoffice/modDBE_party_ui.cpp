@@ -1,5 +1,7 @@
 // The customer and vendor fills: the rows are read in the core (modDBE_party.cpp), the controls
 // are written here.
+#include "backoffice/modDBE_party_ui.h"
+
 #include "data/modDBE_party.h"
 
 #include "app/modGlobal.h"

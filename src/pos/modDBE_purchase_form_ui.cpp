@@ -1,4 +1,4 @@
-#include "data/modDBE_purchase_ui.h"
+#include "pos/modDBE_purchase_ui.h"
 
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/ImageWell.h"

@@ -1,4 +1,4 @@
-#include "data/modDBE_invoice_ui.h"
+#include "pos/modDBE_invoice_ui.h"
 
 #include "app/modGlobal.h"
 #include "app/widgets/ClickableLabel.h"

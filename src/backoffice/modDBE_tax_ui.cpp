@@ -1,4 +1,4 @@
-#include "data/modDBE_tax_ui.h"
+#include "backoffice/modDBE_tax_ui.h"
 
 #include "app/App.h"
 #include "app/MessageService.h"

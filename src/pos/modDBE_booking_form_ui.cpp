@@ -1,4 +1,4 @@
-#include "data/modDBE_booking_ui.h"
+#include "pos/modDBE_booking_ui.h"
 
 #include "app/modGlobal.h"
 #include "app/modGlobal_lists.h"

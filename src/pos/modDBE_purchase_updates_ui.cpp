@@ -1,5 +1,7 @@
 // The payment term on the sales screen's purchase-order panel: read in the core
 // (modDBE_purchase_updates.cpp), written here.
+#include "pos/modDBE_purchase_ui.h"
+
 #include "data/modDBE_purchase_updates.h"
 
 #include "app/widgets/ClickableLabel.h"

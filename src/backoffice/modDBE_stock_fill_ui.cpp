@@ -1,5 +1,7 @@
 // The stock functions that write into windows: each loads its data first (core), then fills the
 // window's controls here.
+#include "backoffice/modDBE_stock_ui.h"
+
 #include "backoffice/frmItemOB.h"
 #include "backoffice/frmItemQtyAdjust.h"
 #include "data/modDBE_item.h"
