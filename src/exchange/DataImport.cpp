@@ -6,9 +6,11 @@
 #include "data/modDBE_company.h"
 #include "data/modDBE_item.h"
 #include "data/modDBE_party.h"
+#include "data/modDBE_reference.h"
 #include "data/modDBE_stock.h"
 #include "records/modDataType_item.h"
 #include "records/modDataType_party.h"
+#include "records/modDataType_reference.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -188,45 +190,42 @@ modDataType::Item_Master_Structure itemFromRow(const QStringList& c, double now)
     return item;
 }
 
-struct ReferenceTable {
-    const char* table;
-    const char* idColumn;
-    const char* codeColumn;
-    const char* nameColumn;
-    const char* descriptionColumn;
-    const char* prefix;
-};
-
-const ReferenceTable kCategory{"category_master", "category_ID", "category_code", "Category_name",
-                               "Category_description", "CAM"};
-const ReferenceTable kColor{"color_master", "color_ID", "color_code", "Color_name", "Color_description", "COM"};
-const ReferenceTable kSize{"size_master", "Size_ID", "size_code", "size_name", "size_description", "SIM"};
-const ReferenceTable kFamily{"Family_master", "Family_ID", "Family_code", "Family_name", "Family_description",
-                             "FAM"};
-
 // Creates the reference row of `id` when it is missing; a code of 0 means "none" and makes nothing.
-// False on a database error (logged).
-bool ensureReference(const ReferenceTable& t, int id, const QString& name)
+// False on a database error (logged by the data layer).
+template <typename Record>
+bool ensureReference(int id, int (*check)(int), int (*insert)(const Record&), const Record& record)
 {
     if (id == 0)
         return true;
-    SqlConnection& db = App::RSysDB();
-    const QString tag = QStringLiteral("frmDataImport.%1").arg(QLatin1String(t.table));
-    SqlStatement check =
-        db.prepare(QStringLiteral("select 1 from %1 where %2 = ?1").arg(QLatin1String(t.table), QLatin1String(t.idColumn)));
-    check.bind(1, id);
-    if (check.next())
-        return true;
-    if (check.failed())
-        return db.logError(tag);
-    SqlStatement insert = db.prepare(QStringLiteral("insert into %1 (%2, %3, %4, %5, Last_Update) values (?1, ?2, ?3, ?4, ?5)")
-                                         .arg(QLatin1String(t.table), QLatin1String(t.idColumn), QLatin1String(t.codeColumn),
-                                              QLatin1String(t.nameColumn), QLatin1String(t.descriptionColumn)));
-    insert.bindAll(id, QLatin1String(t.prefix) + QString::number(id), cleaned(name), QString(),
-                   modGlobal::nowSqlDateTime());
-    if (!insert.exec())
-        return db.logError(tag);
-    return true;
+    const int exists = check(id);
+    if (exists != 0)
+        return exists > 0;
+    return insert(record) == 1;
+}
+
+bool ensureReferences(const modDataType::Item_Master_Structure& item)
+{
+    modDataType::Category_Master_Structure category;
+    category.category_ID = item.category_code;
+    category.Category_Code = QStringLiteral("CAM") + QString::number(item.category_code);
+    category.Category_Name = item.Category_Name.Get();
+    modDataType::Color_Master_Structure color;
+    color.color_ID = item.color_code;
+    color.Color_Code = QStringLiteral("COM") + QString::number(item.color_code);
+    color.Color_Name = item.Color_Name.Get();
+    modDataType::Size_Master_Structure size;
+    size.Size_ID = item.size_code;
+    size.Size_Code = QStringLiteral("SIM") + QString::number(item.size_code);
+    size.Size_Name = item.Size_Name.Get();
+    modDataType::Family_Master_Structure family;
+    family.Family_ID = item.family_code;
+    family.Family_Code = QStringLiteral("FAM") + QString::number(item.family_code);
+    family.Family_Name = item.Family_Name.Get();
+    return ensureReference(item.category_code, &modDBE::CheckCategory_Master_Exist, &modDBE::Insert_Category_Master,
+                           category) &&
+           ensureReference(item.color_code, &modDBE::CheckColor_Master_Exist, &modDBE::Insert_Color_Master, color) &&
+           ensureReference(item.size_code, &modDBE::CheckSize_Master_Exist, &modDBE::Insert_Size_Master, size) &&
+           ensureReference(item.family_code, &modDBE::CheckFamily_Master_Exist, &modDBE::Insert_Family_Master, family);
 }
 
 // 1 written, 0 skipped (the id exists), -1 failed.
@@ -240,10 +239,7 @@ int importItemRow(const QStringList& row)
         return 0;
     if (modDBE::Insert_Item_Master_WithOut_Image(item) != 1)
         return -1;
-    if (!ensureReference(kCategory, item.category_code, item.Category_Name) ||
-        !ensureReference(kColor, item.color_code, item.Color_Name) ||
-        !ensureReference(kSize, item.size_code, item.Size_Name) ||
-        !ensureReference(kFamily, item.family_code, item.Family_Name))
+    if (!ensureReferences(item))
         return -1;
     if (modDBE::bookImportedOpeningStock(item.Item_ID, item.Item_Type, item.Item_Name, item.stock_in_hand,
                                          item.PO_cost) != 1)

@@ -11,7 +11,6 @@
 #include "exchange/ExchangeRights.h"
 #include "exchange/FileDialogs_ui.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -42,15 +41,13 @@ PaintedFrame* frame(QWidget* parent, QWidget* window, const char* name, const QR
 }  // namespace
 
 frmDataExport::frmDataExport(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ClosableWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmDataExport"));
     setWindowTitle(QStringLiteral("Data Export"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(361, 291);
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(13);
-    setFont(f);
+    setFont(DialogParts::textFont(13));
 
     StaticText3 = placed(new QLabel(QStringLiteral("Data Export"), this), "StaticText3", this, QRect(139, 9, 80, 23));
     setTextColor(StaticText3, Qt::black);
@@ -107,7 +104,7 @@ void frmDataExport::Event_Open()
 bool frmDataExport::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -168,19 +165,12 @@ void frmDataExport::cmdExport_Action()
 
 void frmDataExport::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 void frmDataExport::keyPressEvent(QKeyEvent* event)
 {
     guardedKey("frmDataExport.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); });
-    QWidget::keyPressEvent(event);
+    ClosableWindow::keyPressEvent(event);
 }
 
-void frmDataExport::closeEvent(QCloseEvent* event)
-{
-    // The next use builds a new window with today's range, even before this one is deleted.
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-    event->accept();
-}

@@ -2,9 +2,9 @@
 // The data export window: one kind of data changed within a range of days to a semicolon-separated
 // file. One instance, created on first use; closing it ends it, and the next use starts over with
 // "Item" and today's date.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 
-#include <QWidget>
 
 class ClickableLabel;
 class PaintedFrame;
@@ -12,7 +12,7 @@ class PopupMenu;
 class QLabel;
 class QPushButton;
 
-class frmDataExport : public QWidget, public SoleWindow<frmDataExport> {
+class frmDataExport : public ClosableWindow, public SoleWindow<frmDataExport> {
     Q_OBJECT
     friend class SoleWindow<frmDataExport>;
 
@@ -41,7 +41,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     explicit frmDataExport(QWidget* parent = nullptr);

@@ -12,7 +12,6 @@
 #include "exchange/ExchangeRights.h"
 #include "exchange/FileDialogs_ui.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -63,16 +62,13 @@ int gridKeyCode(const QKeyEvent* e)
 }  // namespace
 
 frmDataImport::frmDataImport(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : ClosableWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("frmDataImport"));
     setWindowTitle(QStringLiteral("Data Import"));
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(64, 64);
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(12);
-    setFont(f);
 
     auto* layout = new AnchorLayout(this, QSize(1024, 545));
     const auto LT = AnchorLayout::parse("LT");
@@ -247,7 +243,7 @@ void frmDataImport::cmdImport_Action()
 
 void frmDataImport::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 bool frmDataImport::removeSelectedRow(ListBox* grid, int key)
@@ -273,20 +269,13 @@ bool frmDataImport::lbCustomerList_KeyDown(int key)
 bool frmDataImport::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
 void frmDataImport::keyPressEvent(QKeyEvent* event)
 {
     guardedKey("frmDataImport.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); });
-    QWidget::keyPressEvent(event);
+    ClosableWindow::keyPressEvent(event);
 }
 
-void frmDataImport::closeEvent(QCloseEvent* event)
-{
-    // The next use builds a new window with empty grids, even before this one is deleted.
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-    event->accept();
-}

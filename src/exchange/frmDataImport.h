@@ -2,10 +2,10 @@
 // The data import window: a file of items or customers is loaded into the grid of its kind, looked
 // at (rows may be removed), checked cell by cell and imported. One instance, created on first use;
 // closing it ends it with its rows.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 #include "exchange/DataImport.h"
 
-#include <QWidget>
 
 class ListBox;
 class PagePanel;
@@ -14,7 +14,7 @@ class PopupMenu;
 class QLabel;
 class QPushButton;
 
-class frmDataImport : public QWidget, public SoleWindow<frmDataImport> {
+class frmDataImport : public ClosableWindow, public SoleWindow<frmDataImport> {
     Q_OBJECT
     friend class SoleWindow<frmDataImport>;
 
@@ -47,7 +47,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     explicit frmDataImport(QWidget* parent = nullptr);
