@@ -11,7 +11,6 @@
 #include "pos/frmSalesInvoice.h"
 #include "pos/modDBE_purchase_ui.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,7 +40,7 @@ bool sameText(const QString& a, const char* b)
 
 }  // namespace
 
-frmPO_Master_List::frmPO_Master_List(QWidget* parent) : QDialog(parent)
+frmPO_Master_List::frmPO_Master_List(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPO_Master_List"));
     setWindowTitle(QStringLiteral("Search Purchase Order"));
@@ -189,30 +188,9 @@ bool frmPO_Master_List::Event_KeyDown(int key)
     return false;
 }
 
-void frmPO_Master_List::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmPO_Master_List::reject()
-{
-    closeWindow();
-}
-
 void frmPO_Master_List::keyPressEvent(QKeyEvent* event)
 {
     guardedKey("frmPO_Master_List.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); });
     if (!swallowReturnAndEsc(event))
-        QDialog::keyPressEvent(event);
-}
-
-void frmPO_Master_List::closeEvent(QCloseEvent* event)
-{
-    // A window-manager close is an Exit.
-    if (!closed_) {
-        closed_ = true;
-        if (soleSlot() == this)
-            soleSlot() = nullptr;
-    }
-    QDialog::closeEvent(event);
+        ClosableDialog::keyPressEvent(event);
 }

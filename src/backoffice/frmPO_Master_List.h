@@ -5,7 +5,7 @@
 // and closes. The opener shows it modally; reads only. One instance; every way out discards it.
 #include "app/widgets/SoleWindow.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 
 class ListBox;
 class PaintedFrame;
@@ -16,7 +16,7 @@ class QPainter;
 class QPushButton;
 class TextField;
 
-class frmPO_Master_List : public QDialog, public SoleWindow<frmPO_Master_List> {
+class frmPO_Master_List : public ClosableDialog, public SoleWindow<frmPO_Master_List> {
     Q_OBJECT
     friend class SoleWindow<frmPO_Master_List>;
 
@@ -43,14 +43,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmPO_Master_List(QWidget* parent = nullptr);
     void ProcessPOSearch();
     void loadSelectedOrder();
-    void closeWindow();
 
-    bool closed_ = false;
 };

@@ -5,13 +5,9 @@
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/ListBox.h"
 #include "app/widgets/PaintedFrame.h"
-#if __has_include("backoffice/frmPaymentTermsMaster.h")
 #include "backoffice/frmPaymentTermsMaster.h"
-#define HAVE_TERMS_WINDOW 1
-#endif
 #include "pos/modDBE_purchase_ui.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +20,7 @@ namespace {
 const QString kOpenTag = QStringLiteral("frmPaymentTermSearchList.Event.Open()");
 }
 
-frmPaymentTermSearchList::frmPaymentTermSearchList(QWidget* parent) : QDialog(parent)
+frmPaymentTermSearchList::frmPaymentTermSearchList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPaymentTermSearchList"));
     setWindowTitle(QStringLiteral("Payment Term List"));
@@ -110,13 +106,11 @@ bool frmPaymentTermSearchList::lbPaymentTermSearchList_CellBackgroundPaint(QPain
 
 void frmPaymentTermSearchList::cmdPaymentTermEdit_Action()
 {
-#ifdef HAVE_TERMS_WINDOW
     frmPaymentTermsMaster* terms = frmPaymentTermsMaster::instance();
     terms->show();
     terms->raise();
     terms->activateWindow();
     terms->setPayment_Terms_MasterCallerType(QStringLiteral("PO_MASTER_FORM"));
-#endif
 }
 
 void frmPaymentTermSearchList::cmdExit_Action()
@@ -131,30 +125,9 @@ bool frmPaymentTermSearchList::Event_KeyDown(int key)
     return false;
 }
 
-void frmPaymentTermSearchList::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmPaymentTermSearchList::reject()
-{
-    closeWindow();
-}
-
 void frmPaymentTermSearchList::keyPressEvent(QKeyEvent* event)
 {
     guardedKey("frmPaymentTermSearchList.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); });
     if (!swallowReturnAndEsc(event))
-        QDialog::keyPressEvent(event);
-}
-
-void frmPaymentTermSearchList::closeEvent(QCloseEvent* event)
-{
-    // A window-manager close is an Exit.
-    if (!closed_) {
-        closed_ = true;
-        if (soleSlot() == this)
-            soleSlot() = nullptr;
-    }
-    QDialog::closeEvent(event);
+        ClosableDialog::keyPressEvent(event);
 }

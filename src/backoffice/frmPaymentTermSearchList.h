@@ -6,7 +6,7 @@
 // discards it.
 #include "app/widgets/SoleWindow.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class ListBox;
@@ -16,7 +16,7 @@ class QLabel;
 class QPainter;
 class QPushButton;
 
-class frmPaymentTermSearchList : public QDialog, public SoleWindow<frmPaymentTermSearchList> {
+class frmPaymentTermSearchList : public ClosableDialog, public SoleWindow<frmPaymentTermSearchList> {
     Q_OBJECT
     friend class SoleWindow<frmPaymentTermSearchList>;
 
@@ -44,13 +44,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmPaymentTermSearchList(QWidget* parent = nullptr);
-    void closeWindow();
 
     QString CallerTypeDesc;
-    bool closed_ = false;
 };

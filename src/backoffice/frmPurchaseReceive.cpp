@@ -14,7 +14,6 @@
 #include "data/modDBE_purchase_updates.h"
 #include "pos/frmSalesInvoice.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,7 +55,7 @@ frmPurchaseReceive* frmPurchaseReceive::instance()
     return w;
 }
 
-frmPurchaseReceive::frmPurchaseReceive(QWidget* parent) : QDialog(parent)
+frmPurchaseReceive::frmPurchaseReceive(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPurchaseReceive"));
     setWindowTitle(QStringLiteral("Purchase Receive"));
@@ -349,30 +348,9 @@ bool frmPurchaseReceive::Event_KeyDown(int key)
     return false;
 }
 
-void frmPurchaseReceive::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmPurchaseReceive::reject()
-{
-    closeWindow();
-}
-
 void frmPurchaseReceive::keyPressEvent(QKeyEvent* event)
 {
     guardedKey("frmPurchaseReceive.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); });
     if (!swallowReturnAndEsc(event))
-        QDialog::keyPressEvent(event);
-}
-
-void frmPurchaseReceive::closeEvent(QCloseEvent* event)
-{
-    // A window-manager close is an Exit.
-    if (!closed_) {
-        closed_ = true;
-        if (soleSlot() == this)
-            soleSlot() = nullptr;
-    }
-    QDialog::closeEvent(event);
+        ClosableDialog::keyPressEvent(event);
 }

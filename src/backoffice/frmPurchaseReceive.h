@@ -7,7 +7,7 @@
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_purchase.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 
 class ImageWell;
 class ListBox;
@@ -19,7 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TextField;
 
-class frmPurchaseReceive : public QDialog, public SoleWindow<frmPurchaseReceive> {
+class frmPurchaseReceive : public ClosableDialog, public SoleWindow<frmPurchaseReceive> {
     Q_OBJECT
     friend class SoleWindow<frmPurchaseReceive>;
 
@@ -76,8 +76,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmPurchaseReceive(QWidget* parent = nullptr);
@@ -85,8 +83,6 @@ private:
     void placeControls(int height);
     void Reload_lbPOItemList();
     void Clear_Item_Info();
-    void closeWindow();
 
     modDataType::Goods_Receive_Detail_Structure GRN_Detail;
-    bool closed_ = false;
 };

@@ -11,7 +11,6 @@
 #include "data/modDBE_party.h"
 #include "data/modDBE_reference.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,27 +33,9 @@ bool askSave(const QString& message)
            == 1;
 }
 
-// The id of the first payment term of that name; 0 for an empty name, none, or a failed read
-// (logged).
-int paymentTermId(const QString& name)
-{
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return 0;
-    SqlConnection& db = App::RSysDB();
-    SqlStatement q = db.prepare(QStringLiteral(
-        "select payment_terms_id from payment_terms where payment_terms_name = ?1 order by payment_terms_id limit 1"));
-    q.bind(1, trimmed);
-    if (q.next())
-        return q.intAt(0);
-    if (q.failed() || !q.isValid())
-        db.logError(QStringLiteral("modDBE.getPayment_Terms_ID()"));
-    return 0;
-}
-
 }  // namespace
 
-frmVendorMaster::frmVendorMaster(QWidget* parent) : QWidget(parent, Qt::Window)
+frmVendorMaster::frmVendorMaster(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmVendorMaster"));
     setWindowTitle(QStringLiteral("Vendor Info"));
@@ -208,7 +189,7 @@ void frmVendorMaster::fillRecord(double now)
     v.Vendor_Payment_Type = QString();
     const QString term = pmPaymentTerm->Text();
     v.Vendor_Payment_Terms = term == QLatin1String("N/A") ? QString() : term;
-    v.payment_terms_id = paymentTermId(term);
+    v.payment_terms_id = modDBE::getPayment_Terms_ID(term);
     v.vendor_discount = 0;
     v.vendor_credit_limit = 0;
     v.vendor_balance = 0;
@@ -266,26 +247,18 @@ void frmVendorMaster::cmdProcess_Action()
 
 void frmVendorMaster::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 bool frmVendorMaster::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
 void frmVendorMaster::keyPressEvent(QKeyEvent* event)
 {
     guardedKey("frmVendorMaster.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); });
-    QWidget::keyPressEvent(event);
-}
-
-void frmVendorMaster::closeEvent(QCloseEvent* event)
-{
-    // Closing ends the instance: the next opening starts with an empty card.
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-    QWidget::closeEvent(event);
+    ClosableWindow::keyPressEvent(event);
 }

@@ -7,7 +7,7 @@
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_party.h"
 
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
 class ClickableLabel;
 class PaintedFrame;
@@ -18,7 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmVendorMaster : public QWidget, public SoleWindow<frmVendorMaster> {
+class frmVendorMaster : public ClosableWindow, public SoleWindow<frmVendorMaster> {
     Q_OBJECT
     friend class SoleWindow<frmVendorMaster>;
 
@@ -78,7 +78,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     explicit frmVendorMaster(QWidget* parent = nullptr);

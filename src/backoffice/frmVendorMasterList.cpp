@@ -12,7 +12,6 @@
 #include "data/modDBE_party.h"
 #include "pos/modDBE_purchase_ui.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +41,7 @@ bool sameText(const QString& a, const char* b)
 
 }  // namespace
 
-frmVendorMasterList::frmVendorMasterList(QWidget* parent) : QDialog(parent)
+frmVendorMasterList::frmVendorMasterList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmVendorMasterList"));
     setWindowTitle(QStringLiteral("Vendor Search List"));
@@ -195,30 +194,9 @@ bool frmVendorMasterList::Event_KeyDown(int key)
     return false;
 }
 
-void frmVendorMasterList::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmVendorMasterList::reject()
-{
-    closeWindow();
-}
-
 void frmVendorMasterList::keyPressEvent(QKeyEvent* event)
 {
     guardedKey("frmVendorMasterList.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); });
     if (!swallowReturnAndEsc(event))
-        QDialog::keyPressEvent(event);
-}
-
-void frmVendorMasterList::closeEvent(QCloseEvent* event)
-{
-    // A window-manager close is an Exit.
-    if (!closed_) {
-        closed_ = true;
-        if (soleSlot() == this)
-            soleSlot() = nullptr;
-    }
-    QDialog::closeEvent(event);
+        ClosableDialog::keyPressEvent(event);
 }

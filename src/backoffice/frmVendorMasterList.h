@@ -9,7 +9,7 @@
 // Opener: frmVendorMasterList::instance()->setVendorListCallerType("PO") (returns once closed).
 #include "app/widgets/SoleWindow.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class ListBox;
@@ -21,7 +21,7 @@ class QPainter;
 class QPushButton;
 class TextField;
 
-class frmVendorMasterList : public QDialog, public SoleWindow<frmVendorMasterList> {
+class frmVendorMasterList : public ClosableDialog, public SoleWindow<frmVendorMasterList> {
     Q_OBJECT
     friend class SoleWindow<frmVendorMasterList>;
 
@@ -53,15 +53,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmVendorMasterList(QWidget* parent = nullptr);
     void SearchVendor_Selected();
     void ProcessVendorSearch();
-    void closeWindow();
 
     QString CallerTypeDesc;
-    bool closed_ = false;
 };

@@ -135,7 +135,7 @@ int referenceIdByName(Reference kind, const QString& name)
         return 0;
     const Table& t = tableOf(kind);
     SqlConnection& db = App::RSysDB();
-    SqlStatement q = db.prepare(sql("select $key from $table where $name = ?1 limit 1", t));
+    SqlStatement q = db.prepare(sql("select $key from $table where $name = ?1 order by $key limit 1", t));
     q.bind(1, trimmed);
     if (q.next())
         return q.intAt(0);

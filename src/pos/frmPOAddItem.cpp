@@ -8,7 +8,6 @@
 #include "app/widgets/TextField.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -42,7 +41,7 @@ frmPOAddItem* frmPOAddItem::instance()
     return w;
 }
 
-frmPOAddItem::frmPOAddItem(QWidget* parent) : QDialog(parent)
+frmPOAddItem::frmPOAddItem(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPOAddItem"));
     setWindowTitle(QStringLiteral("Add Purchase Order Item"));
@@ -170,31 +169,10 @@ bool frmPOAddItem::Event_KeyDown(int key)
     return false;
 }
 
-void frmPOAddItem::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmPOAddItem::reject()
-{
-    closeWindow();
-}
-
 void frmPOAddItem::keyPressEvent(QKeyEvent* event)
 {
     guardedKey("frmPOAddItem.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); });
     // No default or cancel button: Return and Esc do nothing more here.
     if (!swallowReturnAndEsc(event))
-        QDialog::keyPressEvent(event);
-}
-
-void frmPOAddItem::closeEvent(QCloseEvent* event)
-{
-    // A window-manager close is a Cancel.
-    if (!closed_) {
-        closed_ = true;
-        if (soleSlot() == this)
-            soleSlot() = nullptr;
-    }
-    QDialog::closeEvent(event);
+        ClosableDialog::keyPressEvent(event);
 }

@@ -8,7 +8,7 @@
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_purchase.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 
 class ImageWell;
 class PaintedFrame;
@@ -18,7 +18,7 @@ class QLabel;
 class TextField;
 class QPushButton;
 
-class frmPOAddItem : public QDialog, public SoleWindow<frmPOAddItem> {
+class frmPOAddItem : public ClosableDialog, public SoleWindow<frmPOAddItem> {
     Q_OBJECT
     friend class SoleWindow<frmPOAddItem>;
 
@@ -81,15 +81,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmPOAddItem(QWidget* parent = nullptr);
     void CreateControls();
     static double Calculate_PO_Detail_Item_Amount(int qty, double price);
-    void closeWindow();
 
     QString CallerTypeDesc;
-    bool closed_ = false;
 };

@@ -4,6 +4,7 @@
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/PopupMenu.h"
 #include "app/widgets/TextField.h"
+#include "backoffice/frmPaymentTermsMaster.h"
 #include "backoffice/frmVendorMaster.h"
 #include "data/GoodsReceiveTestData.h"
 
@@ -30,6 +31,7 @@ protected:
     void TearDown() override
     {
         delete frmVendorMaster::existing();
+        delete frmPaymentTermsMaster::existing();
         LinesTest::TearDown();
     }
 
@@ -267,6 +269,15 @@ TEST_F(PurchasingLists, PaymentTermListPaintsItsRowsAndAPickSetsTheOrdersTerm)
     EXPECT_EQ(painted(paint, 1, &drawn), QColor(0xFF, 0xFF, 0xFE));
     list->setListIndex(1);
     EXPECT_EQ(painted(paint, 1, &drawn), QColor(0xFF, 0x80, 0x00));
+
+    // "Go to modify term" opens the payment-terms window beside the list, which stays as it was.
+    QTest::mouseClick(w->cmdPaymentTermEdit, Qt::LeftButton);
+    ASSERT_NE(frmPaymentTermsMaster::existing(), nullptr);
+    EXPECT_TRUE(frmPaymentTermsMaster::existing()->isVisible());
+    EXPECT_EQ(frmPaymentTermsMaster::existing()->windowTitle(), "Payment Terms");
+    EXPECT_FALSE(w.isNull());
+    EXPECT_EQ(list->ListCount(), 3);
+    EXPECT_EQ(list->ListIndex(), 1);
 
     // A double click below the rows picks nothing.
     list->setListIndex(-1);
