@@ -17,6 +17,8 @@ TARGETS = [
     (r"^Stock/take-out-10/", 2000.0, None),
     (r"^Stock/valuation/", 2000.0, None),
     (r"^Invoice/checkout-10-lines$", 10000.0, None),
+    (r"^Password/login-verify$", 100000.0, None),
+    (r"^Password/shift-check-50-users$", 250000.0, None),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}

@@ -58,7 +58,10 @@ for program in "$build"/bench/tavlora-bench-*; do
   mkdir -p "$work/Log"
   echo
   echo "== $name"
-  TAVLORA_BENCH_DB=$work "${pin[@]}" "$program" --benchmark_repetitions=3 \
+  # The shift-password check verifies on every core: that program runs unpinned.
+  pinned=("${pin[@]}")
+  [ "$name" = tavlora-bench-password ] && pinned=()
+  TAVLORA_BENCH_DB=$work "${pinned[@]}" "$program" --benchmark_repetitions=3 \
     --benchmark_display_aggregates_only=true --benchmark_color=false \
     --benchmark_filter="${TAVLORA_BENCH_FILTER:-.}" \
     --benchmark_out="$raw/$name.json" --benchmark_out_format=json

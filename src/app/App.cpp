@@ -3,14 +3,18 @@
 #include "app/InstallationKey.h"
 #include "app/modGlobal.h"
 #include "app/MessageService.h"
+#include "app/PrivateFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <atomic>
 #include <memory>
 #include <mutex>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -35,6 +39,74 @@ SqlConnection& mainConnection()
 }
 
 QThread* g_mainThread = nullptr;
+
+// What a read-only look at the database file found, before anything may write to it.
+struct FileCheck {
+    enum Kind { Ours, NotOurs, Refused };
+    Kind kind = Refused;
+    int code = 0;  // the engine's error when the file is not accepted
+    QString message;
+};
+
+FileCheck notADatabase()
+{
+    return {FileCheck::NotOurs, SQLITE_NOTADB, QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB))};
+}
+
+// Opens the file read-only, with the key when given, and looks for the program's version table. A
+// file that is empty, not a database or another program's database is never opened for writing:
+// the engine would turn an empty file into a new database.
+FileCheck checkFile(const QString& path, const QByteArray* key)
+{
+    if (QFileInfo(path).size() == 0)
+        return notADatabase();
+    // A read-only look at a WAL database makes an empty -wal file and a -shm index beside it: the
+    // ones it made are taken away again when the file is refused.
+    const QString wal = path + QStringLiteral("-wal");
+    const QString shm = path + QStringLiteral("-shm");
+    const bool hadWal = QFileInfo::exists(wal);
+    const bool hadShm = QFileInfo::exists(shm);
+
+    FileCheck result;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK && key && !key->isEmpty())
+        rc = sqlite3_key(db, key->constData(), int(key->size()));
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                                -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, "version_master", -1, SQLITE_STATIC);
+        rc = sqlite3_step(stmt);
+    }
+    if (rc == SQLITE_ROW) {
+        if (sqlite3_column_int(stmt, 0) > 0)
+            result.kind = FileCheck::Ours;
+        else
+            result = notADatabase();
+    } else {
+        result.code = db ? (sqlite3_extended_errcode(db) & 0xff) : rc;
+        result.message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    if (result.kind != FileCheck::Ours) {
+        if (!hadWal && QFileInfo(wal).size() == 0)
+            QFile::remove(wal);
+        if (!hadShm)
+            QFile::remove(shm);
+    }
+    return result;
+}
+
+// The database and the files the engine keeps beside it hold the shop's data: the owner's alone.
+// The WAL and SHM files take the database file's mode when they are made.
+void keepPrivate(const QString& path)
+{
+    for (const QString& p : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")})
+        PrivateFile::restrict(p);
+}
 
 struct ThreadConnection {
     std::unique_ptr<SqlConnection> connection;
@@ -100,7 +172,23 @@ bool App::Event_Open()
         return false;
     }
 
-    if (db.open(path, nullptr)) {
+    // A file that is not this program's database is refused as a damaged one, untouched.
+    const auto refuse = [&db](const FileCheck& check) {
+        db.recordError(check.code, check.message);
+        DisplayDatabaseError(false);
+        return false;
+    };
+
+    const FileCheck plain = checkFile(path, nullptr);
+    if (plain.kind == FileCheck::NotOurs)
+        return refuse(plain);
+    if (plain.kind == FileCheck::Ours) {
+        keepPrivate(path);
+        if (!db.open(path, nullptr)) {
+            DisplayDatabaseError(false);
+            return false;
+        }
+        modGlobal::WriteLog(QStringLiteral("App.Open:"), QStringLiteral("Database file is not encrypted"));
         std::lock_guard lock(settings().mutex);
         settings().usedKey = false;
         InstallationKey::wipe(settings().key);
@@ -113,17 +201,23 @@ bool App::Event_Open()
         modGlobal::WriteLog(QStringLiteral("App.Open:"), key.error);
     // A missing or refused key file fails the second connect just as a wrong key does.
     QByteArray none("x");
-    const bool opened = db.open(path, key.ok ? &key.key : &none);
-    if (opened) {
-        std::lock_guard lock(settings().mutex);
-        settings().usedKey = true;
-        InstallationKey::wipe(settings().key);
-        settings().key = key.key;
-        return true;
+    const QByteArray& useKey = key.ok ? key.key : none;
+    const FileCheck keyed = checkFile(path, &useKey);
+    if (keyed.kind == FileCheck::Ours) {
+        keepPrivate(path);
+        if (db.open(path, &useKey)) {
+            std::lock_guard lock(settings().mutex);
+            settings().usedKey = true;
+            InstallationKey::wipe(settings().key);
+            settings().key = key.key;
+            return true;
+        }
     }
     InstallationKey::wipe(key.key);
     if (!key.ok)
         MessageService::showBox(key.error);
+    if (keyed.kind != FileCheck::Ours)
+        return refuse(keyed);
     DisplayDatabaseError(false);
     return false;
 }

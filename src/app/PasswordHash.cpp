@@ -5,10 +5,6 @@
 namespace PasswordHash {
 
 namespace {
-// Chosen for the till: one verify well under 100 ms, fifty in parallel under 500 ms.
-constexpr unsigned long long kOpsLimit = 2;
-constexpr size_t kMemLimit = 16u * 1024u * 1024u;
-
 bool ready()
 {
     static const bool ok = sodium_init() >= 0;
@@ -45,6 +41,14 @@ bool verify(const QString& stored, const QString& password)
     const int rc = crypto_pwhash_str_verify(s.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size()));
     sodium_memzero(utf8.data(), static_cast<size_t>(utf8.size()));
     return rc == 0;
+}
+
+bool needsRehash(const QString& stored)
+{
+    if (!ready() || !isHash(stored))
+        return false;
+    const QByteArray s = stored.toLatin1();
+    return crypto_pwhash_str_needs_rehash(s.constData(), kOpsLimit, kMemLimit) != 0;
 }
 
 }  // namespace PasswordHash

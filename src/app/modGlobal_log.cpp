@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/MessageService.h"
+#include "app/PrivateFile.h"
 #include "app/modGlobal.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ int WriteLog(const QString& tag, const QString& message)
         const QString line = stamp + QLatin1Char('\t') + tag + QStringLiteral(" : ") + message + QLatin1Char('\n');
         std::lock_guard lock(g_logMutex);
         QFile file(logDir.filePath(fileName));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (PrivateFile::open(file, QIODevice::WriteOnly | QIODevice::Append))  // the log names customers and amounts
             file.write(line.toUtf8());
     } catch (...) {
         // logging never fails its caller

@@ -1,6 +1,7 @@
 #include "data/DatabaseCreator.h"
 
 #include "app/InstallationKey.h"
+#include "app/PrivateFile.h"
 #include "data/OwnerAccount.h"
 #include "data/Schema.h"
 
@@ -57,6 +58,7 @@ Result create(const QString& folder, int version, const QString& ownerPassword)
         r.message = QStringLiteral("%1 exists already; it is not overwritten.").arg(path);
         return r;
     }
+    PrivateFile::restrict(path);  // made private at creation; a stale temporary file may not have been
     r.ok = true;
     r.message = QStringLiteral("Created %1 (database version %2).").arg(path).arg(version);
     return r;

@@ -1,5 +1,6 @@
 #include "data/SqlConnection.h"
 
+#include "app/PrivateFile.h"
 #include "app/modGlobal.h"
 
 #include <QHash>
@@ -334,6 +335,9 @@ bool SqlConnection::open(const QString& path, const QByteArray* key, bool create
     clearError();
     path_ = path;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A new database is the owner's alone; its journal, WAL and SHM files take its mode.
+    if (create && !path.isEmpty() && !path.startsWith(QLatin1Char(':')))
+        PrivateFile::createEmpty(path);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -537,9 +541,12 @@ void SqlConnection::clearError()
 // ---------------------------------------------------------------------------------------------
 SqlTransaction::SqlTransaction(SqlConnection& connection) : conn_(connection)
 {
-    name_ = QStringLiteral("tx%1").arg(conn_.savepointDepth_ + 1);
-    // A savepoint outside a transaction starts one; inside, it nests.
-    started_ = conn_.runCached(QStringLiteral("SAVEPOINT ") + name_);
+    if (conn_.isOpen() && !conn_.inTransaction()) {
+        started_ = conn_.runCached(QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+        name_ = QStringLiteral("tx%1").arg(conn_.savepointDepth_ + 1);
+        started_ = conn_.runCached(QStringLiteral("SAVEPOINT ") + name_);
+    }
     if (started_)
         ++conn_.savepointDepth_;
     else
@@ -556,7 +563,7 @@ bool SqlTransaction::commit()
 {
     if (done_)
         return false;
-    if (!conn_.runCached(QStringLiteral("RELEASE ") + name_)) {
+    if (!conn_.runCached(name_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + name_)) {
         const int code = conn_.lastErrorCode();
         const QString message = conn_.lastErrorMessage();
         rollback();
@@ -574,8 +581,14 @@ void SqlTransaction::rollback()
         return;
     const int code = conn_.lastErrorCode();
     const QString message = conn_.lastErrorMessage();
-    conn_.runCached(QStringLiteral("ROLLBACK TO ") + name_);
-    conn_.runCached(QStringLiteral("RELEASE ") + name_);
+    if (name_.isEmpty()) {
+        // Some errors end the transaction in the engine already; there is nothing left to undo then.
+        if (conn_.inTransaction())
+            conn_.runCached(QStringLiteral("ROLLBACK"));
+    } else {
+        conn_.runCached(QStringLiteral("ROLLBACK TO ") + name_);
+        conn_.runCached(QStringLiteral("RELEASE ") + name_);
+    }
     conn_.recordError(code, message);
     done_ = true;
     --conn_.savepointDepth_;

@@ -1,6 +1,7 @@
 #include "data/modDBE_company.h"
 
 #include "app/App.h"
+#include "app/PrivateFile.h"
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
 #include "data/RowWriter.h"
@@ -9,7 +10,6 @@
 #include <QBuffer>
 #include <algorithm>
 #include <QDir>
-#include <QSaveFile>
 
 namespace modDBE {
 
@@ -219,9 +219,9 @@ int ExportCompanyPicuture(int companyId, const QString& fileName)
     }
     const QByteArray logo = q.blobAt(0);
     // Written whole under a temporary name and renamed, so a reader never sees half a picture.
-    QSaveFile file(QDir(App::programFolder()).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(logo) != logo.size() || !file.commit()) {
-        modGlobal::WriteLog(tag, QStringLiteral("File Error: ") + file.errorString());
+    QString error;
+    if (!PrivateFile::write(QDir(App::programFolder()).filePath(fileName), logo, &error)) {
+        modGlobal::WriteLog(tag, QStringLiteral("File Error: ") + error);
         return 0;
     }
     return 1;

@@ -15,6 +15,13 @@ QString getColor_Name(int colorId);
 QString getSize_Name(int sizeId);
 // As above, but a database error gives "0".
 QString getFamily_Name(int familyId);
+// The id of the row whose name equals the trimmed name (compared by the database); 0 for an empty
+// name, when there is none and on a database error (logged).
+int getCategoryID(const QString& name);
+int getColorID(const QString& name);
+int getSizeID(const QString& name);
+int getFamilyID(const QString& name);
+int getCurrencyID(const QString& name);
 // payment_terms_name of the payment term; empty when there is none or on a database error.
 QString getPayment_Terms_Name(int paymentTermsId);
 

@@ -57,7 +57,7 @@ int Update_User_Master_User_Password(int userIdentity, const QString& password);
 // ---- log-in checks and lookups -----------------------------------------------------------
 // 1 when exactly one user holds the login id (apostrophes to blanks, trimmed, case folded) and the
 // password, as typed, verifies ignoring letter case; else 0. A password stored in clear by an
-// earlier installation is checked as such and replaced by its hash on success.
+// earlier installation is checked as such, and it or a hash of an older cost is hashed anew on success.
 int checkUserLogin(const QString& loginId, const QString& password);
 // user_identity of the first user holding the login id (matched as above); 0 when none.
 int getUserMaster_User_Identity(const QString& loginId);
@@ -101,7 +101,7 @@ struct LoginAccount {
 // verifies the password in storedPasswordText form. 1 accepted (account filled); 0 refused: no
 // such account, several, a void account, an account without a password or a wrong password;
 // -1 on a database error (logged under "modDBE.logInUserMaster()"). A password stored in clear by
-// an earlier installation is replaced by its hash on success.
+// an earlier installation, or hashed at an older cost, is hashed anew on success.
 int logInUserMaster(const QString& loginId, const QString& password, LoginAccount& account);
 // Rows of user_master; -1 on a database error (logged under "modDBE.getUserMaster_Count()").
 int getUserMaster_Count();

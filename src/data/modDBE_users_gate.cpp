@@ -43,12 +43,12 @@ bool loginPasswordMatches(const QString& stored, const QString& text)
 
 }  // namespace
 
-void userdetail::replaceTypedPassword(SqlConnection& db, int identity, const QString& stored, const QString& text,
-                                      const QString& tag)
+void userdetail::renewStoredPassword(SqlConnection& db, int identity, const QString& stored, const QString& text,
+                                     const QString& tag)
 {
-    if (PasswordHash::isHash(stored))
+    if (PasswordHash::isHash(stored) && !PasswordHash::needsRehash(stored))
         return;
-    // From the first log-in on, only the hash is kept.
+    // From the first log-in on, only a hash of today's cost is kept.
     const QString hash = PasswordHash::hash(text);
     if (hash.isEmpty())
         return;
@@ -91,7 +91,7 @@ int logInUserMaster(const QString& loginId, const QString& password, LoginAccoun
     const QString text = storedPasswordText(passwordFieldText(password));
     if (found.void_flag == 1 || !loginPasswordMatches(stored, text))
         return 0;
-    userdetail::replaceTypedPassword(db, found.user_identity, stored, text, tag);
+    userdetail::renewStoredPassword(db, found.user_identity, stored, text, tag);
     account = found;
     return 1;
 }

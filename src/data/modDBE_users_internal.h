@@ -6,10 +6,10 @@
 
 namespace modDBE::userdetail {
 
-// After `text` has matched a password that an earlier installation stored as typed, the stored
-// value becomes the hash of `text` (unless the row changed meanwhile); a failed write is logged
-// under the tag and the log-in goes on.
-void replaceTypedPassword(SqlConnection& db, int identity, const QString& stored, const QString& text,
-                          const QString& tag);
+// After `text` has matched a password that an earlier installation stored as typed, or a hash of an
+// older cost, the stored value becomes a new hash of `text` (unless the row changed meanwhile); a
+// failed write is logged under the tag and the log-in goes on.
+void renewStoredPassword(SqlConnection& db, int identity, const QString& stored, const QString& text,
+                         const QString& tag);
 
 }  // namespace modDBE::userdetail

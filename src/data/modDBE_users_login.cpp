@@ -66,9 +66,9 @@ std::vector<char> matchAll(const std::vector<QString>& stored, const QString& te
     std::vector<char> result(stored.size(), 0);
     if (stored.empty())
         return result;
+    // One verify per core: 19 MiB each, a few hundred MiB on a large machine for a moment.
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    // Four at a time measured fastest: more workers only contend for memory (16 MiB per verify).
-    const std::size_t workers = std::min<std::size_t>({stored.size(), cores, 4});
+    const std::size_t workers = std::min<std::size_t>(stored.size(), cores);
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < stored.size(); i = next++)
@@ -149,7 +149,7 @@ int checkUserLogin(const QString& loginId, const QString& password)
     const QString text = loginPasswordText(password);
     if (!passwordMatches(stored, text))
         return 0;
-    userdetail::replaceTypedPassword(db, identity, stored, text, tag);
+    userdetail::renewStoredPassword(db, identity, stored, text, tag);
     return 1;
 }
 

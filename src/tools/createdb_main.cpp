@@ -4,6 +4,7 @@
 //   tavlora-createdb [--folder DIR] [--db-version N] [--owner]
 //
 // --owner reads the owner's password (user 1000, administrator) from standard input.
+#include "app/PrivateFile.h"
 #include "data/DatabaseCreator.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    PrivateFile::restrictUmask();  // the database, its key and journal are the owner's alone
     QCoreApplication app(argc, argv);
     QString folder = QCoreApplication::applicationDirPath();
     int version = 4;

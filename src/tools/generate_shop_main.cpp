@@ -11,6 +11,7 @@
 // content digest of an existing database (the data layer's own time stamps left out); --version
 // the version of the generated content, which generated.ini records as generator_version.
 #include "app/App.h"
+#include "app/PrivateFile.h"
 #include "tools/ShopGenerator.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 
 int main(int argc, char** argv)
 {
+    PrivateFile::restrictUmask();  // the database, its key and journal are the owner's alone
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     QTextStream out(stdout);

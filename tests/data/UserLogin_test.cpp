@@ -5,7 +5,11 @@
 #include "support/TestEnv.h"
 #include "LogWatch.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <sodium.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -113,6 +117,40 @@ TEST(UserLogin, ALegacyPasswordIsReplacedByItsHashOnTheFirstGoodLogIn)
     EXPECT_EQ(modDBE::checkUserLogin("blank", ""), 0);
     EXPECT_EQ(modDBE::CheckUserLogin_ShiftChange_Password(""), 0);
     EXPECT_EQ(modDBE::verifyUserMaster_User_Password(1001, ""), 0);
+}
+
+TEST(UserLogin, AHashOfAnOlderCostIsHashedAnewOnTheNextGoodLogIn)
+{
+    // The cost of earlier builds: 16 MiB, two passes.
+    char old[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(old, "OPEN SESAME", 11, 2, 16u * 1024u * 1024u), 0);
+    ASSERT_TRUE(PasswordHash::needsRehash(QString::fromLatin1(old)));
+
+    const std::vector<std::pair<const char*, std::function<int(const QString&, const QString&)>>> logIns = {
+        {"log-in window", [](const QString& id, const QString& pw) {
+             modDBE::LoginAccount account;
+             return modDBE::logInUserMaster(id, pw, account);
+         }},
+        {"checkUserLogin", [](const QString& id, const QString& pw) { return modDBE::checkUserLogin(id, pw); }},
+    };
+    for (const auto& [name, logIn] : logIns) {
+        SCOPED_TRACE(name);
+        TempInstall install;
+        addLegacyUser(1000, "mary", "Mary", QString::fromLatin1(old));
+        EXPECT_EQ(logIn("mary", "wrong"), 0);
+        EXPECT_EQ(storedPassword(1000), QString::fromLatin1(old));  // a failed log-in changes nothing
+
+        EXPECT_EQ(logIn("mary", "Open Sesame"), 1);
+        const QString renewed = storedPassword(1000);
+        EXPECT_NE(renewed, QString::fromLatin1(old));
+        EXPECT_TRUE(renewed.startsWith("$argon2id$v=19$m=19456,t=2,")) << renewed.toStdString();
+        EXPECT_FALSE(PasswordHash::needsRehash(renewed));
+
+        // The new hash opens with the same password; a hash of today's cost is kept as it is.
+        EXPECT_EQ(logIn("mary", "open sesame"), 1);
+        EXPECT_EQ(storedPassword(1000), renewed);
+        EXPECT_EQ(modDBE::CheckUserLogin_ShiftChange_Password("Open Sesame"), 1);
+    }
 }
 
 TEST(UserLogin, LoginIdsThatMatchTwoAccountsOpenNeither)

@@ -4,13 +4,13 @@
 
 #include "app/App.h"
 #include "app/MessageService.h"
+#include "app/PrivateFile.h"
 #include "app/modGlobal.h"
 #include "reports/engine/ReportOutput.h"
 #include "reports/engine/ReportPdf.h"
 
 #include <QDir>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -279,9 +279,8 @@ void VedozAzuzov::openPDFMM()
 
     QString failure = pdf.error;
     if (pdf.ok) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(pdf.bytes) != pdf.bytes.size() || !file.commit())
-            failure = file.errorString();
+        if (!PrivateFile::write(path, pdf.bytes, &failure) && failure.isEmpty())
+            failure = QStringLiteral("write failed");
     }
     if (!pdf.ok || !failure.isEmpty()) {
         modGlobal::WriteLog(QStringLiteral("VedozAzuzov.openPDFMM()"),
