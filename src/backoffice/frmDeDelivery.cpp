@@ -14,9 +14,7 @@
 #include "data/DbeSupport.h"
 #include "data/modDBE_return.h"
 
-#if __has_include("backoffice/frmItemList.h")
 #include "backoffice/frmItemList.h"
-#endif
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -227,11 +225,7 @@ void frmDeDelivery::lbSearchProduct_MouseDown()
         MessageService::showBox(QStringLiteral("Please start over the form first"));
         return;
     }
-#if __has_include("backoffice/frmItemList.h")
     frmItemList::instance()->setItemSearchListCallerType(QStringLiteral("DeDeliveryForm"));
-#else
-    MessageService::showBox(QStringLiteral("The item list is not available"));
-#endif
 }
 
 void frmDeDelivery::blink(ClickableLabel* label)

@@ -7,6 +7,7 @@
 #include "app/widgets/TextField.h"
 #include "app/widgets/Timer.h"
 #include "backoffice/frmCustomerCardList.h"
+#include "backoffice/frmItemList.h"
 
 namespace {
 
@@ -115,11 +116,34 @@ TEST_F(BatchReturn, PlusLabelsOpenTheirListsOnlyOnAnEmptyWindowAndPicksListTheOp
     auto* customers = qobject_cast<frmCustomerCardList*>(modal.back().data());
     ASSERT_NE(customers, nullptr);
     EXPECT_EQ(customers->callerType(), "DeDeliveryForm");
-    // The customer list's double click on Ann.
-    EXPECT_TRUE(DeDeliveryPicks::customerPicked(customers->callerType(), 1007));
+    customers->show();
+    const int ann = rowOf(customers->lbCustomerListing, "1007");
+    ASSERT_GE(ann, 0);
+    // Return picks nothing for this window; the double click does.
+    clickRow(customers->lbCustomerListing, ann);
+    QTest::keyClick(customers->lbCustomerListing, Qt::Key_Return);
+    EXPECT_TRUE(w->txtCust_No->text().isEmpty());
+    clickRow(customers->lbCustomerListing, ann, true);
+    flushDeletes();
+    EXPECT_EQ(frmCustomerCardList::existing(), nullptr);
     EXPECT_EQ(w->txtCust_No->text(), "1007");
     EXPECT_EQ(w->txtCust_Name->text(), "Ann Lee");
     EXPECT_EQ(w->lbDedeliveryList->ListCount(), 3);
+
+    // The item list: the customer of the picked item's open rental.
+    QTest::mouseClick(w->cmdStartOver, Qt::LeftButton);
+    QTest::mouseClick(w->lbSearchProduct, Qt::LeftButton);
+    frmItemList* items = frmItemList::existing();
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->callerType(), "DeDeliveryForm");
+    const int castle = rowOf(items->lbItemList, "2004");
+    ASSERT_GE(castle, 0);
+    clickRow(items->lbItemList, castle, true);
+    flushDeletes();
+    EXPECT_EQ(frmItemList::existing(), nullptr);
+    EXPECT_EQ(w->txtCust_No->text(), "CUC1008");
+    EXPECT_EQ(w->txtCust_Name->text(), "Bob Stone");
+    EXPECT_EQ(w->lbDedeliveryList->ListCount(), 1);
 
     // A customer without open rentals is shown with an empty list.
     QTest::mouseClick(w->cmdStartOver, Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "backoffice/frmDeDelivery.h"
 #include "backoffice/frmDeDeliveryMasterList.h"
 #include "backoffice/frmDeDelivery_RentedItem.h"
+#include "backoffice/frmItemList.h"
 #include "data/InvoiceTestData.h"
 #include "data/modDBE_return.h"
 #include "pos/LinesFixture.h"
@@ -26,10 +27,14 @@ protected:
             itemtest::addItem(id, "3", "FIFO");
             itemtest::receive(id, 1, 4, "2024-01-01 10:00:00");
         }
+        SqlStatement q = App::RSysDB().prepare("update item_master set last_update = ?1");
+        q.bind(1, modGlobal::nowSqlDateTime());
+        ASSERT_TRUE(q.exec());
     }
 
     void TearDown() override
     {
+        delete frmItemList::existing();
         delete frmDeDeliveryMasterList::existing();
         delete frmDeDelivery::existing();
         delete frmDeDelivery_RentedItem::existing();
@@ -43,6 +48,7 @@ protected:
         c.Customer_ID = id;
         c.Customer_Code = QStringLiteral("CUC%1").arg(id);
         c.Customer_Name = name;
+        c.last_update = modGlobal::nowSeconds();
         ASSERT_EQ(modDBE::Insert_Customer_Master(c), 1);
     }
 
@@ -109,6 +115,15 @@ protected:
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         else
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // The row whose column 0 reads `id`; -1 when none does.
+    static int rowOf(const ListBox* list, const QString& id)
+    {
+        for (int r = 0; r < list->ListCount(); ++r)
+            if (list->Cell(r, 0) == id)
+                return r;
+        return -1;
     }
 
     static void pressReturn(QWidget* w, const QString& typed)
