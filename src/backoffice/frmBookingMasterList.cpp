@@ -33,7 +33,7 @@ void fill(ListBox* list, SqlStatement& rows, bool prepared, const QString& tag)
 
 }  // namespace
 
-frmBookingMasterList::frmBookingMasterList(QWidget* parent) : QDialog(parent)
+frmBookingMasterList::frmBookingMasterList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmBookingMasterList"));
     setWindowTitle(QStringLiteral("Booking Search"));
@@ -193,12 +193,4 @@ void frmBookingMasterList::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
-void frmBookingMasterList::reject()
-{
-    closeWindow();
-}
 
-void frmBookingMasterList::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}

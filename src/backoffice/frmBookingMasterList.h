@@ -5,7 +5,7 @@
 // One instance, created on first use; closing discards it.
 #include "app/widgets/SoleWindow.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class ListBox;
@@ -17,7 +17,7 @@ class QPushButton;
 class QSize;
 class TextField;
 
-class frmBookingMasterList : public QDialog, public SoleWindow<frmBookingMasterList> {
+class frmBookingMasterList : public ClosableDialog, public SoleWindow<frmBookingMasterList> {
     Q_OBJECT
     friend class SoleWindow<frmBookingMasterList>;
 
@@ -49,14 +49,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmBookingMasterList(QWidget* parent = nullptr);
     void pick(int row);
-    void closeWindow();
 
     QString CallerTypeDesc;
-    bool closed_ = false;
     bool opening_ = false;
 };

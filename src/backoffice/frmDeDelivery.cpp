@@ -64,7 +64,7 @@ void readRow(const ListBox* list, int row, modDataType::DeDelivery_Detail_Struct
 
 }  // namespace
 
-frmDeDelivery::frmDeDelivery(QWidget* parent) : QWidget(parent, Qt::Window)
+frmDeDelivery::frmDeDelivery(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmDeDelivery"));
     setWindowTitle(QStringLiteral("DeDelivery From"));
@@ -336,11 +336,9 @@ void frmDeDelivery::cmdProcess_Action()
     MessageService::showBox(QStringLiteral("Add New DeDelivery Records Success"));
 }
 
-void frmDeDelivery::closeEvent(QCloseEvent* event)
+// Discarded on closing; the blink stops with it.
+void frmDeDelivery::aboutToClose()
 {
     for (Timer* t : {tmrlbSearchDeDelivery, tmrSearchCustomer, tmrSeachProduct})
         t->setMode(Timer::Off);
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-    event->accept();
 }

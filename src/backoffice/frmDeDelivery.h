@@ -2,10 +2,9 @@
 // The batch return window for rented items: a customer's open rentals, the lines confirmed for the
 // return, and "Process", which stores them under one return header. One instance, created on first
 // use; closing discards it.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_return.h"
-
-#include <QWidget>
 
 class ClickableLabel;
 class ListBox;
@@ -16,7 +15,7 @@ class QPushButton;
 class TextField;
 class Timer;
 
-class frmDeDelivery : public QWidget, public SoleWindow<frmDeDelivery> {
+class frmDeDelivery : public ClosableWindow, public SoleWindow<frmDeDelivery> {
     Q_OBJECT
     friend class SoleWindow<frmDeDelivery>;
 
@@ -61,7 +60,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void aboutToClose() override;
 
 private:
     explicit frmDeDelivery(QWidget* parent = nullptr);

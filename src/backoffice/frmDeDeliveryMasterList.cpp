@@ -14,7 +14,7 @@
 
 using namespace DialogParts;
 
-frmDeDeliveryMasterList::frmDeDeliveryMasterList(QWidget* parent) : QDialog(parent)
+frmDeDeliveryMasterList::frmDeDeliveryMasterList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmDeDeliveryMasterList"));
     setWindowTitle(QStringLiteral("DeDelivery List"));
@@ -112,12 +112,4 @@ void frmDeDeliveryMasterList::cmdExit_Action()
     closeWindow();
 }
 
-void frmDeDeliveryMasterList::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
 
-void frmDeDeliveryMasterList::reject()
-{
-    closeWindow();
-}

@@ -4,7 +4,7 @@
 // return's header and lines there, Return or Enter its header only. Closing discards it.
 #include "app/widgets/SoleWindow.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class ListBox;
@@ -13,7 +13,7 @@ class QPainter;
 class QPushButton;
 class QSize;
 
-class frmDeDeliveryMasterList : public QDialog, public SoleWindow<frmDeDeliveryMasterList> {
+class frmDeDeliveryMasterList : public ClosableDialog, public SoleWindow<frmDeDeliveryMasterList> {
     Q_OBJECT
     friend class SoleWindow<frmDeDeliveryMasterList>;
 
@@ -34,12 +34,9 @@ public:
     void Event_Open();
 
 protected:
-    void reject() override;
 
 private:
     explicit frmDeDeliveryMasterList(QWidget* parent = nullptr);
-    void closeWindow();
 
     QString CallerTypeDesc;
-    bool closed_ = false;
 };

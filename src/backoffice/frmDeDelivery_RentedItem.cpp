@@ -40,7 +40,7 @@ QLabel* whiteLabel(QWidget* parent, const char* name, const QString& text)
 
 }  // namespace
 
-frmDeDelivery_RentedItem::frmDeDelivery_RentedItem(QWidget* parent) : QWidget(parent, Qt::Window)
+frmDeDelivery_RentedItem::frmDeDelivery_RentedItem(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmDeDelivery_RentedItem"));
     setWindowTitle(QStringLiteral("Return Rented Item"));
@@ -367,7 +367,7 @@ void frmDeDelivery_RentedItem::returnSelectedLine(int row, double now)
 
 void frmDeDelivery_RentedItem::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 void frmDeDelivery_RentedItem::cmdBatchReturn_Action()
@@ -381,7 +381,7 @@ void frmDeDelivery_RentedItem::cmdBatchReturn_Action()
 bool frmDeDelivery_RentedItem::Event_KeyDown(int key)
 {
     if (key == kEsc) {
-        close();
+        closeWindow();
         return true;
     }
     return false;
@@ -393,11 +393,3 @@ void frmDeDelivery_RentedItem::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void frmDeDelivery_RentedItem::closeEvent(QCloseEvent* event)
-{
-    // Discarded on closing: the next use builds a fresh, empty window.
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-    closed_ = true;
-    event->accept();
-}

@@ -2,10 +2,9 @@
 // The return of rented items, one invoice line at a time: find the open rental by barcode, item id
 // or invoice number, list the invoice's rented lines, and return the selected one to stock (or save
 // the remark of a line already returned). One instance, created on first use; closing discards it.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_return.h"
-
-#include <QWidget>
 
 class ImageWell;
 class ListBox;
@@ -16,7 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TextField;
 
-class frmDeDelivery_RentedItem : public QWidget, public SoleWindow<frmDeDelivery_RentedItem> {
+class frmDeDelivery_RentedItem : public ClosableWindow, public SoleWindow<frmDeDelivery_RentedItem> {
     Q_OBJECT
     friend class SoleWindow<frmDeDelivery_RentedItem>;
 
@@ -59,7 +58,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -73,5 +71,4 @@ private:
     void saveRemark(int row);
 
     modDataType::DeDelivery_Detail_Structure DeDeliveryDetail;
-    bool closed_ = false;
 };

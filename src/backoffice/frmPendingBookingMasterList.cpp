@@ -16,7 +16,7 @@
 
 using namespace DialogParts;
 
-frmPendingBookingMasterList::frmPendingBookingMasterList(QWidget* parent) : QDialog(parent)
+frmPendingBookingMasterList::frmPendingBookingMasterList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPendingBookingMasterList"));
     setWindowTitle(QStringLiteral("Pending Booking List"));
@@ -135,12 +135,4 @@ void frmPendingBookingMasterList::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
-void frmPendingBookingMasterList::reject()
-{
-    closeWindow();
-}
 
-void frmPendingBookingMasterList::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}

@@ -6,7 +6,7 @@
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_invoice.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 
 class ListBox;
 class PaintedFrame;
@@ -15,7 +15,7 @@ class QPainter;
 class QPushButton;
 class QSize;
 
-class frmPendingBookingMasterList : public QDialog, public SoleWindow<frmPendingBookingMasterList> {
+class frmPendingBookingMasterList : public ClosableDialog, public SoleWindow<frmPendingBookingMasterList> {
     Q_OBJECT
     friend class SoleWindow<frmPendingBookingMasterList>;
 
@@ -34,13 +34,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmPendingBookingMasterList(QWidget* parent = nullptr);
     void ProcessPendingListSelect();
-    void closeWindow();
 
     modDataType::Sales_Inv_Detail SalesInvDetail;
-    bool closed_ = false;
 };
