@@ -6,6 +6,8 @@
 #include "app/widgets/PopupMenu.h"
 #include "app/widgets/TextField.h"
 
+#include <QPainter>
+
 namespace {
 
 class RentedItemReturn : public ReturnTest {
@@ -279,4 +281,42 @@ TEST_F(RentedItemReturn, BatchReturnOpensTheBatchWindow)
     QTest::mouseClick(w->cmdExit, Qt::LeftButton);
     flushDeletes();
     EXPECT_EQ(frmDeDelivery_RentedItem::existing(), nullptr);
+}
+
+TEST_F(RentedItemReturn, RowsAreStripedAndTheStatusHasItsBadge)
+{
+    rentals();
+    frmDeDelivery_RentedItem* w = open();
+    search(w, "By Invoice No", "1000");
+    modDataType::DeDelivery_Detail_Structure returned;
+    returned.Item_No = "ITE2002";
+    returned.Sales_Inv_DTL_ID = 3001;
+    QString reason;
+    ASSERT_TRUE(modDBE::postRentalReturn(returned, reason)) << reason.toStdString();
+    search(w, "By Invoice No", "1000");
+    ListBox* list = w->lbInv_Detail_List;
+    const QSize cell(100, 60);
+    const auto paint = [&](int row, int column, bool text) {
+        QImage img(cell, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter g(&img);
+        if (text)
+            w->lbInv_Detail_List_CellTextPaint(g, row, column, 4, 15, cell);
+        else
+            EXPECT_TRUE(w->lbInv_Detail_List_CellBackgroundPaint(g, row, column, cell));
+        g.end();
+        return img;
+    };
+    EXPECT_EQ(paint(0, 3, false).pixelColor(50, 30), QColor(0xF3, 0xF3, 0xF3));
+    EXPECT_EQ(paint(1, 3, false).pixelColor(50, 30), QColor(0xFF, 0xFF, 0xFE));
+    clickRow(list, 1);
+    EXPECT_EQ(paint(1, 3, false).pixelColor(50, 30), list->palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(list->Cell(0, 7), "Pending");
+    EXPECT_EQ(list->Cell(1, 7), "Returned");
+    EXPECT_EQ(paint(0, 7, true).pixelColor(30, 2), QColor(0xFF, 0xA4, 0x00));
+    EXPECT_EQ(paint(1, 7, true).pixelColor(30, 2), QColor(0x61, 0xFF, 0x00));
+    EXPECT_EQ(paint(1, 3, true).pixelColor(30, 2), QColor(Qt::white));  // no badge outside "Status"
+    // A row of neither status stays blank.
+    list->setCell(0, 7, "Lost");
+    EXPECT_EQ(paint(0, 3, true), paint(5, 3, true));
 }
