@@ -17,7 +17,6 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
 
 using namespace DialogParts;
 using DbeSupport::wholeNumber;
@@ -112,7 +111,6 @@ void frmDeDelivery_RentedItem::buildLayout()
     };
     lbInv_Detail_List->onChange = [this] { lbInv_Detail_List_Change(); };
     txtSearch->onKeyDown = [this](QKeyEvent* e) {
-        QPointer<frmDeDelivery_RentedItem> self(this);
         guardedKey("frmDeDelivery_RentedItem.txtSearch_KeyDown", e, [this](int key) { return txtSearch_KeyDown(key); });
         return false;  // every key goes on to the field
     };
