@@ -52,7 +52,9 @@ void frmSalesInvoice::SMTPSck_Error()
         what = QStringLiteral("No connection, keep the query");
         break;
     }
-    mailLog(QStringLiteral("%1 (SMTP %2 %3)").arg(what).arg(outcome.replyCode).arg(outcome.replyText));
+    // The reply line starts with its code; without a reply the code is 0 and the text says why.
+    const QString reply = outcome.replyCode > 0 ? outcome.replyText : QStringLiteral("0 ") + outcome.replyText;
+    mailLog(QStringLiteral("%1 (SMTP %2)").arg(what, reply));
     if (outcome.endsQueuedMail())
         modDBE::Remove_EmailQueryPool(EmailQueryPool.EQP_ID);
     tmrCallMailThread->setMode(Timer::Single);

@@ -17,6 +17,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join("|").toStdString() << ']'; }
+
 namespace mailtest {
 
 // The authority and the server's key and certificate, made once per test program.
