@@ -23,7 +23,7 @@ frmBookingMasterList* frmBookingMasterList::existing()
     return g_instance;
 }
 
-frmBookingMasterList::frmBookingMasterList(QWidget* parent) : QDialog(parent)
+frmBookingMasterList::frmBookingMasterList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmBookingMasterList"));
     setWindowTitle(QStringLiteral("Booking Search"));

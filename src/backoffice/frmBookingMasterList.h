@@ -2,13 +2,13 @@
 // The booking search list: picks a saved booking for the sales screen (caller type "BookingForm").
 // One instance, created on first use. The window, its search and its pick belong with the
 // window's own work; what stands here is the opener's entry point.
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class ListBox;
 class QLineEdit;
 
-class frmBookingMasterList : public QDialog {
+class frmBookingMasterList : public ClosableDialog {
     Q_OBJECT
 public:
     static frmBookingMasterList* instance();

@@ -18,7 +18,7 @@ frmCalendarEvent* frmCalendarEvent::existing()
     return g_instance;
 }
 
-frmCalendarEvent::frmCalendarEvent(QWidget* parent) : QWidget(parent, Qt::Window)
+frmCalendarEvent::frmCalendarEvent(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmCalendarEvent"));
     setWindowTitle(QStringLiteral("Calendar"));

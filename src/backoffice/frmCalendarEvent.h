@@ -1,8 +1,8 @@
 #pragma once
 // The month calendar of rental and service events. One instance, created on first use.
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
-class frmCalendarEvent : public QWidget {
+class frmCalendarEvent : public ClosableWindow {
     Q_OBJECT
 public:
     static frmCalendarEvent* instance();

@@ -14,7 +14,7 @@ const QString kHeadings = QStringLiteral(
     "Item No\tName\tRent Start Date\tRent End Date\tRented Qty\tSales_Inv_DTL_ID\tSales_Inv_No\tCust_ID\tNow\tExpired");
 }  // namespace
 
-frmDeDelivery::frmDeDelivery(QWidget* parent) : QWidget(parent, Qt::Window)
+frmDeDelivery::frmDeDelivery(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmDeDelivery"));
     setWindowTitle(QStringLiteral("DeDelivery From"));

@@ -3,12 +3,12 @@
 // return. One instance, created on first use.
 #include "app/widgets/SoleWindow.h"
 
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
 class ListBox;
 class QLineEdit;
 
-class frmDeDelivery : public QWidget, public SoleWindow<frmDeDelivery> {
+class frmDeDelivery : public ClosableWindow, public SoleWindow<frmDeDelivery> {
     Q_OBJECT
     friend class SoleWindow<frmDeDelivery>;
 

@@ -18,7 +18,7 @@ frmDeDelivery_RentedItem* frmDeDelivery_RentedItem::existing()
     return g_instance;
 }
 
-frmDeDelivery_RentedItem::frmDeDelivery_RentedItem(QWidget* parent) : QWidget(parent, Qt::Window)
+frmDeDelivery_RentedItem::frmDeDelivery_RentedItem(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmDeDelivery_RentedItem"));
     setWindowTitle(QStringLiteral("Rent Return"));

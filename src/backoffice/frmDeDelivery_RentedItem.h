@@ -1,8 +1,8 @@
 #pragma once
 // The return of rented items, one invoice line at a time. One instance, created on first use.
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
-class frmDeDelivery_RentedItem : public QWidget {
+class frmDeDelivery_RentedItem : public ClosableWindow {
     Q_OBJECT
 public:
     static frmDeDelivery_RentedItem* instance();

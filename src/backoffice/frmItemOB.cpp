@@ -1,52 +1,85 @@
 #include "backoffice/frmItemOB.h"
 
+#include "app/MessageService.h"
+#include "app/Session.h"
 #include "app/modGlobal.h"
 #include "app/widgets/DialogParts.h"
 #include "data/modDBE_item.h"
 #include "data/modDBE_stock.h"
+#include "data/modDBE_users.h"
 
+#include <QCloseEvent>
 #include <QEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
 
 using namespace DialogParts;
 
+namespace {
+
+QLineEdit* field(QWidget* parent, const char* name, const QRect& place, bool readOnly)
+{
+    auto* f = named(new QLineEdit(parent), name, place);
+    f->setReadOnly(readOnly);
+    if (readOnly)
+        setBaseColor(f, QColor(0xE6, 0xE6, 0xE6));
+    return f;
+}
+
+}  // namespace
+
 frmItemOB::frmItemOB(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmItemOB"));
     setWindowTitle(QStringLiteral("Item Opening Balane"));
-    txtItemID = lineEdit(this, "txtItemID", true);
-    txtItemName = lineEdit(this, "txtItemName", true);
-    txtOpeningQty = lineEdit(this, "txtOpeningQty", false);
-    txtCostPrice = lineEdit(this, "txtCostPrice", false);
-    txtOpeningAmount = lineEdit(this, "txtOpeningAmount", false);
-    cmdProcess = named(new QPushButton(QStringLiteral("Process"), this), "cmdProcess");
-    cmdExit = named(new QPushButton(QStringLiteral("Exit"), this), "cmdExit");
+    // A movable modal dialog with a close box and a minimise box, no maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    setFixedSize(519, 241);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(13);
+    setFont(f);
+    buildLayout();
+}
 
-    auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Item ID"), txtItemID);
-    form->addRow(QStringLiteral("Item Name"), txtItemName);
-    form->addRow(QStringLiteral("Opening Quantity"), txtOpeningQty);
-    form->addRow(QStringLiteral("Cost Price"), txtCostPrice);
-    form->addRow(QStringLiteral("Opening Amount"), txtOpeningAmount);
-    auto* buttons = new QHBoxLayout();
-    buttons->addWidget(cmdProcess);
-    buttons->addWidget(cmdExit);
-    form->addRow(buttons);
+void frmItemOB::buildLayout()
+{
+    // Tab order is the order of creation.
+    txtItemID = field(this, "txtItemID", QRect(20, 44, 140, 26), true);
+    lbItemID = label(this, "lbItemID", QStringLiteral("Item ID"), QRect(20, 16, 140, 24));
+    txtItemName = field(this, "txtItemName", QRect(176, 44, 323, 26), true);
+    lbItem_Name = label(this, "lbItem_Name", QStringLiteral("Item Name"), QRect(176, 16, 200, 24));
+    txtOpeningQty = field(this, "txtOpeningQty", QRect(20, 118, 150, 26), false);
+    lbOpeningQty = label(this, "lbOpeningQty", QStringLiteral("Opening Quantity"), QRect(20, 90, 150, 24));
+    txtCostPrice = field(this, "txtCostPrice", QRect(184, 118, 150, 26), false);
+    lbCostPrice = label(this, "lbCostPrice", QStringLiteral("Cost Price"), QRect(184, 90, 150, 24));
+    txtOpeningAmount = field(this, "txtOpeningAmount", QRect(349, 118, 150, 26), false);
+    lbOpeningAmount = label(this, "lbOpeningAmount", QStringLiteral("Opening Amount"), QRect(349, 90, 150, 24));
+    cmdProcess = button(this, "cmdProcess", QStringLiteral("Process"), QRect(20, 190, 150, 30));
+    cmdExit = button(this, "cmdExit", QStringLiteral("Exit"), QRect(349, 190, 150, 30));
 
     txtOpeningAmount->installEventFilter(this);
-    connect(cmdProcess, &QPushButton::clicked, this, [this] { cmdProcess_Action(); });
-    connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
+    connect(cmdProcess, &QPushButton::clicked, this,
+            [this] { guardedRun("frmItemOB.cmdProcess_Action", [this] { cmdProcess_Action(); }); });
+    connect(cmdExit, &QPushButton::clicked, this,
+            [this] { guardedRun("frmItemOB.cmdExit_Action", [this] { cmdExit_Action(); }); });
 }
 
 bool frmItemOB::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtOpeningAmount && event->type() == QEvent::FocusIn)
-        recomputeOpeningAmount();
+        guardedRun("frmItemOB.txtOpeningAmount_GotFocus", [this] { txtOpeningAmount_GotFocus(); });
     return QDialog::eventFilter(watched, event);
+}
+
+void frmItemOB::txtOpeningAmount_GotFocus()
+{
+    recomputeOpeningAmount();
 }
 
 void frmItemOB::recomputeOpeningAmount()
@@ -57,6 +90,12 @@ void frmItemOB::recomputeOpeningAmount()
 
 void frmItemOB::cmdProcess_Action()
 {
+    // Rights are checked at the press, by the session's user id.
+    const int userId = Session::currentUserId();
+    if (userId == 0 || modDBE::getUserMaster_CashierFlag(userId) != 0) {
+        showOk(QStringLiteral("Only administrator can change the item information."));
+        return;
+    }
     // The quantity is a whole number of units; the field shows the number that is stored, so the
     // amount is that number times the cost price.
     const int quantity = int(std::lround(modGlobal::leadingNumber(txtOpeningQty->text())));
@@ -70,9 +109,36 @@ void frmItemOB::cmdProcess_Action()
     itemOB.Opening_Price = modGlobal::leadingNumber(txtCostPrice->text());
     itemOB.Opening_Amount = modGlobal::leadingNumber(txtOpeningAmount->text());
     itemOB.Last_Update = modGlobal::nowSeconds();
-    if (modDBE::processItemOB(itemId, itemOB) == 1)
-        showOk(QStringLiteral("Update Item O/B Success"));
-    else
-        showOk(QStringLiteral("Fail to update the Item O/B"));
-    close();
+    MessageService::showBox(modDBE::processItemOB(itemId, itemOB) == 1 ? QStringLiteral("Update Item O/B Success")
+                                                                       : QStringLiteral("Fail to update the Item O/B"));
+    closeWindow();
+}
+
+void frmItemOB::cmdExit_Action()
+{
+    closeWindow();
+}
+
+void frmItemOB::closeWindow()
+{
+    discard(this, closed_, soleSlot());
+}
+
+void frmItemOB::reject()
+{
+    // Esc has no meaning here; only Exit, Process and the close box close the window.
+}
+
+void frmItemOB::closeEvent(QCloseEvent* event)
+{
+    // The close box acts as Exit.
+    closeWindow();
+    QDialog::closeEvent(event);
+}
+
+void frmItemOB::keyPressEvent(QKeyEvent* event)
+{
+    // Neither Return nor Esc presses a button.
+    if (!swallowReturnAndEsc(event))
+        QDialog::keyPressEvent(event);
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The opening-balance window, "Item Opening Balane". One instance, created on first use.
+// The opening-balance window, "Item Opening Balane": edits an item's stored opening quantity and
+// cost. Only the data layer's fill opens it (from the item card's hidden "Set O/B"); Process, Exit
+// and the close box discard it.
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_item.h"
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -13,24 +16,38 @@ class frmItemOB : public QDialog, public SoleWindow<frmItemOB> {
     friend class SoleWindow<frmItemOB>;
 
 public:
-    // "Process": rewrites the item's opening figures and moves its stock in hand by the change of
-    // the opening quantity; then shows the outcome and closes.
-    void cmdProcess_Action();
-    // The amount field shows quantity x cost price.
-    void recomputeOpeningAmount();
-
-    QLineEdit* txtItemID = nullptr;    // read-only
+    QLineEdit* txtItemID = nullptr;  // read-only
+    QLabel* lbItemID = nullptr;
     QLineEdit* txtItemName = nullptr;  // read-only
-    QLineEdit* txtOpeningQty = nullptr;
+    QLabel* lbItem_Name = nullptr;
+    QLineEdit* txtOpeningQty = nullptr;  // disabled for a rent item
+    QLabel* lbOpeningQty = nullptr;
     QLineEdit* txtCostPrice = nullptr;
-    QLineEdit* txtOpeningAmount = nullptr;
+    QLabel* lbCostPrice = nullptr;
+    QLineEdit* txtOpeningAmount = nullptr;  // recomputed whenever it gets the focus
+    QLabel* lbOpeningAmount = nullptr;
     QPushButton* cmdProcess = nullptr;
     QPushButton* cmdExit = nullptr;
-    modDataType::Item_OB_Structure itemOB;
+
+    // The amount becomes quantity x cost price.
+    void txtOpeningAmount_GotFocus();
+    // Rewrites the opening figures and moves the stock in hand by the change of the opening quantity
+    // (one transaction); then shows the outcome and closes.
+    void cmdProcess_Action();
+    void cmdExit_Action();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
     explicit frmItemOB(QWidget* parent = nullptr);
+    void buildLayout();
+    void recomputeOpeningAmount();
+    void closeWindow();
+
+    modDataType::Item_OB_Structure itemOB;
+    bool closed_ = false;
 };

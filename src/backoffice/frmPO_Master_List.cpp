@@ -22,7 +22,7 @@ frmPO_Master_List* frmPO_Master_List::existing()
     return g_instance;
 }
 
-frmPO_Master_List::frmPO_Master_List(QWidget* parent) : QDialog(parent)
+frmPO_Master_List::frmPO_Master_List(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPO_Master_List"));
     setWindowTitle(QStringLiteral("Search Purchase Order"));

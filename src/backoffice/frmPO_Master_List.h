@@ -3,12 +3,12 @@
 // shows it modally.
 // One instance, created on first use. The window, its search and its pick belong with the
 // window's own work; what stands here is the window the opener shows.
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 
 class ListBox;
 class QLineEdit;
 
-class frmPO_Master_List : public QDialog {
+class frmPO_Master_List : public ClosableDialog {
     Q_OBJECT
 public:
     static frmPO_Master_List* instance();

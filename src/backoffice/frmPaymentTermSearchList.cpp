@@ -23,7 +23,7 @@ frmPaymentTermSearchList* frmPaymentTermSearchList::existing()
     return g_instance;
 }
 
-frmPaymentTermSearchList::frmPaymentTermSearchList(QWidget* parent) : QDialog(parent)
+frmPaymentTermSearchList::frmPaymentTermSearchList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPaymentTermSearchList"));
     setWindowTitle(QStringLiteral("Payment Term List"));

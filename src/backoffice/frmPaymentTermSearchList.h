@@ -3,13 +3,13 @@
 // screen (caller type "PO"). The opener shows it modally after the caller type.
 // One instance, created on first use. The window, its search and its pick belong with the
 // window's own work; what stands here is the opener's entry point.
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class ListBox;
 class QLineEdit;
 
-class frmPaymentTermSearchList : public QDialog {
+class frmPaymentTermSearchList : public ClosableDialog {
     Q_OBJECT
 public:
     static frmPaymentTermSearchList* instance();

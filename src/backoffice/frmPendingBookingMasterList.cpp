@@ -22,7 +22,7 @@ frmPendingBookingMasterList* frmPendingBookingMasterList::existing()
     return g_instance;
 }
 
-frmPendingBookingMasterList::frmPendingBookingMasterList(QWidget* parent) : QDialog(parent)
+frmPendingBookingMasterList::frmPendingBookingMasterList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPendingBookingMasterList"));
     setWindowTitle(QStringLiteral("Pending Booking List"));

@@ -3,12 +3,12 @@
 // new invoice of the sales screen. The opener shows it without waiting.
 // One instance, created on first use. The window, its search and its pick belong with the
 // window's own work; what stands here is the window the opener shows.
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 
 class ListBox;
 class QLineEdit;
 
-class frmPendingBookingMasterList : public QDialog {
+class frmPendingBookingMasterList : public ClosableDialog {
     Q_OBJECT
 public:
     static frmPendingBookingMasterList* instance();

@@ -13,7 +13,7 @@
 
 using DialogParts::named;
 
-frmPurchaseReceive::frmPurchaseReceive(QWidget* parent) : QDialog(parent)
+frmPurchaseReceive::frmPurchaseReceive(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPurchaseReceive"));
     setWindowTitle(QStringLiteral("Purchase Receive"));

@@ -4,7 +4,7 @@
 // settlement reads; the window's handlers are added with its own behaviour.
 #include "app/widgets/SoleWindow.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 
 class ImageWell;
 class ListBox;
@@ -13,7 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmPurchaseReceive : public QDialog, public SoleWindow<frmPurchaseReceive> {
+class frmPurchaseReceive : public ClosableDialog, public SoleWindow<frmPurchaseReceive> {
     Q_OBJECT
     friend class SoleWindow<frmPurchaseReceive>;
 

@@ -10,7 +10,7 @@
 
 using DialogParts::named;
 
-frmVendorMaster::frmVendorMaster(QWidget* parent) : QWidget(parent, Qt::Window)
+frmVendorMaster::frmVendorMaster(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmVendorMaster"));
     setWindowTitle(QStringLiteral("Vendor Card"));

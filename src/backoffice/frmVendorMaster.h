@@ -4,14 +4,14 @@
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_party.h"
 
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
 class ClickableLabel;
 class PopupMenu;
 class QLineEdit;
 class QPlainTextEdit;
 
-class frmVendorMaster : public QWidget, public SoleWindow<frmVendorMaster> {
+class frmVendorMaster : public ClosableWindow, public SoleWindow<frmVendorMaster> {
     Q_OBJECT
     friend class SoleWindow<frmVendorMaster>;
 

@@ -23,7 +23,7 @@ frmVendorMasterList* frmVendorMasterList::existing()
     return g_instance;
 }
 
-frmVendorMasterList::frmVendorMasterList(QWidget* parent) : QDialog(parent)
+frmVendorMasterList::frmVendorMasterList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmVendorMasterList"));
     setWindowTitle(QStringLiteral("Vendor Search List"));

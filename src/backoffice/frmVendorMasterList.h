@@ -3,13 +3,13 @@
 // (caller type "PO").
 // One instance, created on first use. The window, its search and its pick belong with the
 // window's own work; what stands here is the opener's entry point.
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class ListBox;
 class QLineEdit;
 
-class frmVendorMasterList : public QDialog {
+class frmVendorMasterList : public ClosableDialog {
     Q_OBJECT
 public:
     static frmVendorMasterList* instance();

@@ -541,9 +541,12 @@ void SqlConnection::clearError()
 // ---------------------------------------------------------------------------------------------
 SqlTransaction::SqlTransaction(SqlConnection& connection) : conn_(connection)
 {
-    name_ = QStringLiteral("tx%1").arg(conn_.savepointDepth_ + 1);
-    // A savepoint outside a transaction starts one; inside, it nests.
-    started_ = conn_.runCached(QStringLiteral("SAVEPOINT ") + name_);
+    if (conn_.isOpen() && !conn_.inTransaction()) {
+        started_ = conn_.runCached(QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+        name_ = QStringLiteral("tx%1").arg(conn_.savepointDepth_ + 1);
+        started_ = conn_.runCached(QStringLiteral("SAVEPOINT ") + name_);
+    }
     if (started_)
         ++conn_.savepointDepth_;
     else
@@ -560,7 +563,7 @@ bool SqlTransaction::commit()
 {
     if (done_)
         return false;
-    if (!conn_.runCached(QStringLiteral("RELEASE ") + name_)) {
+    if (!conn_.runCached(name_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + name_)) {
         const int code = conn_.lastErrorCode();
         const QString message = conn_.lastErrorMessage();
         rollback();
@@ -578,8 +581,14 @@ void SqlTransaction::rollback()
         return;
     const int code = conn_.lastErrorCode();
     const QString message = conn_.lastErrorMessage();
-    conn_.runCached(QStringLiteral("ROLLBACK TO ") + name_);
-    conn_.runCached(QStringLiteral("RELEASE ") + name_);
+    if (name_.isEmpty()) {
+        // Some errors end the transaction in the engine already; there is nothing left to undo then.
+        if (conn_.inTransaction())
+            conn_.runCached(QStringLiteral("ROLLBACK"));
+    } else {
+        conn_.runCached(QStringLiteral("ROLLBACK TO ") + name_);
+        conn_.runCached(QStringLiteral("RELEASE ") + name_);
+    }
     conn_.recordError(code, message);
     done_ = true;
     --conn_.savepointDepth_;

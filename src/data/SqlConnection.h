@@ -156,7 +156,11 @@ private:
 };
 
 // One user action that writes several rows: everything commits together or nothing does.
-// Nested guards become savepoints inside the outer transaction.
+// A guard is for writing: the outermost one begins with BEGIN IMMEDIATE, so it takes the write
+// lock at once and waits for another connection's writer within the busy timeout. (A deferred
+// transaction that read first would fail without waiting when another connection committed before
+// its first write.) Nested guards become savepoints inside the outer transaction. Reads need no
+// guard: each statement reads the committed state.
 class SqlTransaction {
 public:
     explicit SqlTransaction(SqlConnection& connection);
@@ -170,7 +174,7 @@ public:
 
 private:
     SqlConnection& conn_;
-    QString name_;
+    QString name_;        // the savepoint's name; empty for the outermost level
     bool started_ = false;
     bool done_ = false;
 };

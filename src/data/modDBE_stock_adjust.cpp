@@ -77,7 +77,13 @@ int processItemOB(int itemId, const Item_OB_Structure& itemOB)
     SqlTransaction tx(App::RSysDB());
     if (!tx.started())
         return 0;
-    const int oldQty = get_Item_OB_Opening_Qty(itemId);  // before anything is written
+    // The stored quantity before anything is written; an unreadable one stops the processing, so the
+    // stock in hand never moves by a change measured from a wrong base.
+    ItemOBForm stored;
+    bool found = false;
+    if (loadItemOBForm(itemId, stored, found) != 1 || !found)
+        return 0;
+    const int oldQty = stored.openingQty;
     if (Update_Item_OB(itemOB) != 1)
         return 0;
     const QString type = getProductType(QString::number(itemId));
@@ -204,6 +210,9 @@ QtyAdjustResult Process_Item_Qty_Adjust(const QtyAdjustRequest& request, Item_Qt
         return rent ? QtyAdjustResult::RentLimit : QtyAdjustResult::NotEnough;
     if (CheckItemMasterExist(itemId) != 1)
         return QtyAdjustResult::Failed;  // no journal rows for an item that is not stored
+    // Units go out of the ledger one by one: the on-hand figure shown may be older than the ledger.
+    if (!in && getProduct_Remain_Qty(itemId) < quantity)
+        return QtyAdjustResult::NotEnough;
 
     SqlConnection& db = App::RSysDB();
     SqlTransaction tx(db);

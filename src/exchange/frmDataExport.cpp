@@ -18,7 +18,7 @@ frmDataExport* frmDataExport::existing()
     return g_instance;
 }
 
-frmDataExport::frmDataExport(QWidget* parent) : QWidget(parent, Qt::Window)
+frmDataExport::frmDataExport(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmDataExport"));
     setWindowTitle(QStringLiteral("Data Export"));

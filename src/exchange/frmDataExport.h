@@ -1,8 +1,8 @@
 #pragma once
 // The data export window. One instance, created on first use.
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
-class frmDataExport : public QWidget {
+class frmDataExport : public ClosableWindow {
     Q_OBJECT
 public:
     static frmDataExport* instance();

@@ -18,7 +18,7 @@ frmDataImport* frmDataImport::existing()
     return g_instance;
 }
 
-frmDataImport::frmDataImport(QWidget* parent) : QWidget(parent, Qt::Window)
+frmDataImport::frmDataImport(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmDataImport"));
     setWindowTitle(QStringLiteral("Data Import"));

@@ -1,8 +1,8 @@
 #pragma once
 // The data import window. One instance, created on first use.
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
-class frmDataImport : public QWidget {
+class frmDataImport : public ClosableWindow {
     Q_OBJECT
 public:
     static frmDataImport* instance();

@@ -8,7 +8,6 @@
 #include "mail/modDBE_mail_ui.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,7 +33,7 @@ void tell(const QString& message, const QString& explanation = QString())
 
 }  // namespace
 
-frmEmailConfig::frmEmailConfig(QWidget* parent) : QWidget(parent, Qt::Window)
+frmEmailConfig::frmEmailConfig(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmEmailConfig"));
     setWindowTitle(QStringLiteral("Send Email Account Config"));
@@ -109,7 +108,7 @@ bool frmEmailConfig::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtFromEmail && event->type() == QEvent::FocusOut)
         guardedRun("frmEmailConfig.txtFromEmail_LostFocus", [this] { txtFromEmail_LostFocus(); });
-    return QWidget::eventFilter(watched, event);
+    return ClosableWindow::eventFilter(watched, event);
 }
 
 void frmEmailConfig::Event_Open()
@@ -155,14 +154,8 @@ void frmEmailConfig::cmdSave_Action()
 
 void frmEmailConfig::cmdClose_Action()
 {
-    close();
-}
-
-void frmEmailConfig::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted() && soleSlot() == this)
-        soleSlot() = nullptr;  // the next request builds the window anew and loads the row again
+    // Discarded: the next request builds the window anew and loads the row again.
+    closeWindow();
 }
 
 void frmEmailConfig::cmdProcessSave()

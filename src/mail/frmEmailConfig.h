@@ -2,10 +2,9 @@
 // "Send Email Account Config": the one SMTP account (row 1000) that every mail of the program goes
 // through. One instance, created on first use; closing it discards it. The stored password is
 // never shown: the masked field stays empty, and saving with it empty keeps the stored password.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_mail.h"
-
-#include <QWidget>
 
 class PaintedFrame;
 class QCheckBox;
@@ -13,7 +12,7 @@ class QLabel;
 class QPushButton;
 class TextField;
 
-class frmEmailConfig : public QWidget, public SoleWindow<frmEmailConfig> {
+class frmEmailConfig : public ClosableWindow, public SoleWindow<frmEmailConfig> {
     Q_OBJECT
     friend class SoleWindow<frmEmailConfig>;
 
@@ -48,7 +47,6 @@ public:
     TextField* txtPassword = nullptr;  // masked; never filled from the store
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

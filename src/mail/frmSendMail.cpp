@@ -7,7 +7,6 @@
 #include "data/modDBE_mail.h"
 #include "mail/SMTPSocket.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +57,7 @@ QString takeAddresses(const QString& text, QStringList& addresses)
 
 }  // namespace
 
-frmSendMail::frmSendMail(QWidget* parent) : QWidget(parent, Qt::Window)
+frmSendMail::frmSendMail(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmSendMail"));
     setWindowTitle(QStringLiteral("Send Mail"));
@@ -138,8 +137,9 @@ void frmSendMail::Event_Open()
 {
     if (modDBE::getEmail_Account_Config(kAccountId, EmailAccountConfig) != 1) {
         showOk(QStringLiteral("Please set the email SMTP config first"), QString(), kMessageIcon);
-        // Closed for good: later writes of a mail text land in this hidden window, which the
-        // event loop then deletes, and open nothing.
+        // Closed for good, but not through the closing path: the window stays the instance until
+        // the event loop deletes it, so the writes of a mail text that follow land in it and
+        // neither show the message again nor open a window.
         closed_ = true;
         hide();
         deleteLater();
@@ -156,7 +156,7 @@ void frmSendMail::cmdSend_Action()
 
 void frmSendMail::cmdClose_Action()
 {
-    close();
+    closeWindow();
 }
 
 void frmSendMail::SendMail()
@@ -221,7 +221,7 @@ void frmSendMail::sendEnded()
 bool frmSendMail::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -229,7 +229,7 @@ void frmSendMail::keyPressEvent(QKeyEvent* event)
 {
     if (guardedKey("frmSendMail.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); }))
         return;
-    QWidget::keyPressEvent(event);
+    ClosableWindow::keyPressEvent(event);
 }
 
 bool frmSendMail::eventFilter(QObject* watched, QEvent* event)
@@ -240,15 +240,12 @@ bool frmSendMail::eventFilter(QObject* watched, QEvent* event)
                    [this](int key) { return Event_KeyDown(key); });
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return ClosableWindow::eventFilter(watched, event);
 }
 
-void frmSendMail::closeEvent(QCloseEvent* event)
+void frmSendMail::aboutToClose()
 {
-    QWidget::closeEvent(event);
-    if (!event->isAccepted())
-        return;
+    // Discarded: the next request builds a fresh window and reads the account again. A send under
+    // way ends with the window's client.
     closed_ = true;
-    if (soleSlot() == this)
-        soleSlot() = nullptr;  // the next request builds a fresh window and reads the account again
 }

@@ -3,11 +3,10 @@
 // account (row 1000) with the window's own client. One instance, created on first use; creating it
 // reads the account and shows the window maximized, or, without an account, says so and closes at
 // once. A mail text that writes into a window closed that way writes into nothing and opens none.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 #include "mail/EmailMessage.h"
 #include "records/modDataType_mail.h"
-
-#include <QWidget>
 
 class PaintedFrame;
 class QLabel;
@@ -17,7 +16,7 @@ class QProgressBar;
 class QPushButton;
 class SMTPSocket;
 
-class frmSendMail : public QWidget, public SoleWindow<frmSendMail> {
+class frmSendMail : public ClosableWindow, public SoleWindow<frmSendMail> {
     Q_OBJECT
     friend class SoleWindow<frmSendMail>;
 
@@ -51,7 +50,7 @@ public:
     SMTPSocket* SMTPSocket1 = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void aboutToClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -30,7 +30,7 @@ frmPOAddItem* frmPOAddItem::existing()
     return g_instance;
 }
 
-frmPOAddItem::frmPOAddItem(QWidget* parent) : QDialog(parent)
+frmPOAddItem::frmPOAddItem(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPOAddItem"));
     setWindowTitle(QStringLiteral("Add PO Item"));

@@ -4,13 +4,13 @@
 // purchasing windows.
 #include "records/modDataType_purchase.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 
 class ImageWell;
 class QCheckBox;
 class QLineEdit;
 
-class frmPOAddItem : public QDialog {
+class frmPOAddItem : public ClosableDialog {
     Q_OBJECT
 public:
     static frmPOAddItem* instance();

@@ -111,7 +111,7 @@ void frmPOAddItem::ProcessAddPOItem()
     if (!saved) {
         modGlobal::setPO_AllAmtAndRate();
         screen->lbBalanceAmt->setText(screen->lbTotalAmt->text());
-        close();
+        closeWindow();
         return;
     }
 
@@ -127,5 +127,5 @@ void frmPOAddItem::ProcessAddPOItem()
         MessageService::showBox(App::RSysDB().errorText());
         return;
     }
-    close();
+    closeWindow();
 }

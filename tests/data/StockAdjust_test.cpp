@@ -1,4 +1,5 @@
 // Quantity adjustments and opening balances, through the data layer and through their windows.
+#include "app/Session.h"
 #include "app/widgets/PopupMenu.h"
 #include "backoffice/frmItemMaster.h"
 #include "backoffice/frmItemOB.h"
@@ -30,6 +31,19 @@ modDBE::QtyAdjustRequest request(int itemId, const QString& type, const QString&
     r.adjustType = type;
     return r;
 }
+
+// An installation with its owner (an administrator) logged in: the windows check rights at the press.
+InstallOptions withOwner()
+{
+    InstallOptions o;
+    o.ownerPassword = QStringLiteral("Owner9pw");
+    return o;
+}
+
+struct OwnerSession {
+    OwnerSession() { Session::logIn(1000, QStringLiteral("Owner")); }
+    ~OwnerSession() { Session::logOut(); }
+};
 
 void addOB(int itemId, int qty, double price)
 {
@@ -170,7 +184,8 @@ TEST(QtyAdjust, AFailedJournalInsertWritesNoMovement)
 
 TEST(QtyAdjust, WindowConfirmShowsTheOutcomeAndRefreshesTheCard)
 {
-    TempInstall install;
+    TempInstall install(withOwner());
+    OwnerSession owner;
     ScriptedMessages messages;
     addItem(1001, "1");
     ASSERT_EQ(modDBE::setItemQtyAdjustForm_Master(4711), 0);
@@ -185,14 +200,15 @@ TEST(QtyAdjust, WindowConfirmShowsTheOutcomeAndRefreshesTheCard)
 
     w->txtQtyAdjust->setText("0");
     w->cmdConfirm_Action();
-    EXPECT_EQ(messages.dialogMessages(), QStringList{"Please enter the Item Qty adjust before confirm"});
+    EXPECT_EQ(messages.boxes(), QStringList{"Please enter the Item Qty adjust before confirm"});
     w->txtQtyAdjust->setText("6");
     w->cmdConfirm_Action();
-    EXPECT_EQ(messages.dialogMessages().last(), "Update success");
+    EXPECT_EQ(messages.boxes().last(), "Update success");
     EXPECT_EQ(inHand(1001), 6);
     EXPECT_EQ(frmItemMaster::instance()->txtOnHand->text(), "6");
     EXPECT_EQ(frmItemMaster::instance()->txtStockValue->text(), "24.00");
-    delete frmItemQtyAdjust::existing();
+    EXPECT_EQ(frmItemQtyAdjust::existing(), nullptr);  // closed after the adjustment
+    delete w;
     delete frmItemMaster::existing();
 }
 
@@ -263,12 +279,15 @@ TEST(OpeningBalance, LookupUpdateAndProcessing)
     EXPECT_EQ(process(1001, 1, 1), 0);
     const QString log = install.logText();
     EXPECT_TRUE(log.contains("\tmodDBE.get_Item_OB_Opening_Qty() : Database Error: 1\n\n"));
-    EXPECT_TRUE(log.contains("\tmodDBE.Update_Item_OB() rs.edit:  : Database Error: 1\n\n"));
+    // An unreadable stored quantity stops the processing before anything is written.
+    EXPECT_TRUE(log.contains("\tmodDBE.setItem_OB_Form() : Database Error: 1\n\n"));
+    EXPECT_FALSE(log.contains("modDBE.Update_Item_OB()"));
 }
 
 TEST(OpeningBalance, WindowFillAndProcess)
 {
-    TempInstall install;
+    TempInstall install(withOwner());
+    OwnerSession owner;
     ScriptedMessages messages;
     addItem(1001, "1");
     addItem(1002, "3");
@@ -289,15 +308,18 @@ TEST(OpeningBalance, WindowFillAndProcess)
     w->txtCostPrice->setText("2.5");
     w->txtOpeningAmount->setText("999");
     w->cmdProcess_Action();
-    EXPECT_EQ(messages.dialogMessages(), QStringList{"Update Item O/B Success"});
+    EXPECT_EQ(messages.boxes(), QStringList{"Update Item O/B Success"});
+    EXPECT_EQ(frmItemOB::existing(), nullptr);  // closed after Process
+    delete w;
     EXPECT_DOUBLE_EQ(value("select Opening_Amount from item_OB where item_code = 'ITE1001'").toDouble(), 10);
     EXPECT_EQ(inHand(1001), -6);  // 10 -> 4, from 0 in hand
 
     ASSERT_EQ(modDBE::setItem_OB_Form(1002), 1);
+    w = frmItemOB::instance();
     EXPECT_EQ(w->txtOpeningQty->text(), "1");  // a rent item is one unit
     EXPECT_FALSE(w->txtOpeningQty->isEnabled());
     w->cmdProcess_Action();
     EXPECT_EQ(modDBE::get_Item_OB_Opening_Qty(1002), 1);
     EXPECT_EQ(inHand(1002), 1);
-    delete frmItemOB::existing();
+    delete w;
 }

@@ -18,7 +18,7 @@ frmReport* frmReport::existing()
     return g_instance;
 }
 
-frmReport::frmReport(QWidget* parent) : QWidget(parent, Qt::Window)
+frmReport::frmReport(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(QStringLiteral("Report"));

@@ -1,8 +1,8 @@
 #pragma once
 // The report window: report types, papers, parameters and actions. One instance, created on first use.
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
-class frmReport : public QWidget {
+class frmReport : public ClosableWindow {
     Q_OBJECT
 public:
     static frmReport* instance();
