@@ -6,6 +6,7 @@
 #include "backoffice/frmCompanyMaster.h"
 #include "backoffice/frmCustomerCard.h"
 #include "backoffice/frmDeDelivery.h"
+#include "backoffice/frmDeDeliveryMasterList.h"
 #include "backoffice/frmDeDelivery_RentedItem.h"
 #include "backoffice/frmItemMaster.h"
 #include "backoffice/frmItemOB.h"
@@ -81,6 +82,7 @@ const WindowCase kWindows[] = {
     {"frmPO_Master_List", &openInstance<frmPO_Master_List>},
     {"frmPurchaseReceive", &openInstance<frmPurchaseReceive>},
     {"frmDeDelivery", &openInstance<frmDeDelivery>},
+    {"frmDeDeliveryMasterList", &openInstance<frmDeDeliveryMasterList>},
     {"frmDeDelivery_RentedItem", &openInstance<frmDeDelivery_RentedItem>},
     {"frmCalendarEvent", &openInstance<frmCalendarEvent>},
     {"frmSendMail", &openInstance<frmSendMail>},
