@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   python3 python3-aiosmtpd
+  xvfb xdotool x11-utils imagemagick
 )
 
 missing=()

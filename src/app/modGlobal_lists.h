@@ -96,6 +96,7 @@ struct LineAmountInput {
     QString rentPrice;  // txtRentPrice
     QString discount;   // txtTrade_Disc_Amt
     bool periodPriced = true;  // false: the edit-line dialog, which prices only by unit
+    bool unitPricedAlways = false;  // a purchase-order line: quantity x price for every item type
 };
 struct LineAmountOutput {
     QString amountText;    // txtAmt

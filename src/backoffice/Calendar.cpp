@@ -1,6 +1,7 @@
 #include "backoffice/Calendar.h"
 
 #include "app/modGlobal.h"
+#include "app/widgets/DialogParts.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -21,10 +22,7 @@ constexpr int kYearsAhead = 20;
 
 QFont gridFont(bool bold)
 {
-    QFont f;
-    f.setPointSize(10);
-    f.setBold(bold);
-    return f;
+    return DialogParts::textFont(10, bold);
 }
 
 // Weekday of a date, 1 for Sunday to 7 for Saturday.
@@ -35,7 +33,7 @@ int sundayFirstWeekday(const QDate& d)
 
 }  // namespace
 
-Calendar::Calendar(QWidget* parent) : QDialog(parent)
+Calendar::Calendar(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("Calendar"));
     setWindowTitle(QStringLiteral("Choose a Date"));

@@ -1,7 +1,7 @@
 #pragma once
 // The date picker: a modal month page that returns the picked day as date seconds.
 #include <QDateTime>
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <array>
 #include <functional>
 
@@ -9,7 +9,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-class Calendar : public QDialog {
+class Calendar : public ClosableDialog {
     Q_OBJECT
 public:
     // The single instance, created on first use; picking a day or the close box ends it.

@@ -15,7 +15,6 @@
 #include "reports/engine/frmShowReport.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -47,7 +46,7 @@ frmCalendarEvent* frmCalendarEvent::existing()
 }
 
 frmCalendarEvent::frmCalendarEvent(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    : ClosableWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMaximizeButtonHint)
 {
     // Reachable from here on: the canvas's opening loads the events into this very window.
@@ -318,13 +317,13 @@ void frmCalendarEvent::Event_Open()
 
 void frmCalendarEvent::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 bool frmCalendarEvent::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -334,10 +333,9 @@ void frmCalendarEvent::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void frmCalendarEvent::closeEvent(QCloseEvent* event)
+void frmCalendarEvent::aboutToClose()
 {
     // The closing window is discarded: the next use loads the events afresh.
     if (g_instance == this)
         g_instance = nullptr;
-    event->accept();
 }

@@ -5,7 +5,7 @@
 // paper in the preview window. The month menu, year field and arrows are hidden but follow the
 // canvas; their change handlers re-date it unless the window itself is setting them
 // (ChangedByCode). One instance, created and shown on first use; closing ends it.
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
 class CalendarEventClass;
 class ClickableLabel;
@@ -16,7 +16,7 @@ class QPushButton;
 class QToolButton;
 class TextField;
 
-class frmCalendarEvent : public QWidget {
+class frmCalendarEvent : public ClosableWindow {
     Q_OBJECT
 public:
     // The open window, or a new one: built, its events loaded, shown full screen.
@@ -69,7 +69,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void aboutToClose() override;
 
 private:
     explicit frmCalendarEvent(QWidget* parent = nullptr);

@@ -44,7 +44,7 @@ TextField* field(QWidget* parent, const char* name, const QRect& place, bool mas
 
 frmLogin* frmLogin::instance()
 {
-    if (!g_instance || g_instance->gone_) {
+    if (!g_instance || g_instance->isClosing()) {
         g_instance = new frmLogin();
         g_instance->show();
         g_instance->raise();
@@ -58,7 +58,7 @@ frmLogin* frmLogin::instance()
 
 frmLogin* frmLogin::existing()
 {
-    return (g_instance && !g_instance->gone_) ? g_instance.data() : nullptr;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
 frmLogin* frmLogin::showLogin(const QString& callerType)
@@ -68,7 +68,7 @@ frmLogin* frmLogin::showLogin(const QString& callerType)
     return w;
 }
 
-frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
+frmLogin::frmLogin(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("System Login"));
@@ -94,10 +94,10 @@ void frmLogin::buildLayout()
                         QStringLiteral("Thank for using TAVLORA POS system") + QString(14, QLatin1Char(' ')) +
                             QStringLiteral("www.tavlora.com"),
                         QRect(34, 485, 398, 23), kGrey);
-    setPointSize(StaticText3, 10);
+    setTextPixels(StaticText3, 10);
     lbSystemVersion = label(this, "lbSystemVersion", QString(), QRect(671, 485, 138, 23), kGrey,
                             Qt::AlignRight | Qt::AlignVCenter);
-    setPointSize(lbSystemVersion, 10);
+    setTextPixels(lbSystemVersion, 10);
     cmdQuitSystem = button(this, "cmdQuitSystem", QStringLiteral("Quit"), QRect(421, 540, 190, 21));
     cmdLogin = button(this, "cmdLogin", QStringLiteral("Login"), QRect(623, 539, 198, 22));
 
@@ -222,6 +222,7 @@ void frmLogin::ProcessLogout()
     Session::logIn(account.user_identity, account.user_name);
     frmSalesInvoice* screen = frmSalesInvoice::instance();
     screen->lbUserName->setText(account.user_name);
+    setFocusAfterClose(screen->txtProdSearch);
     closeWindow();
     // The favourite tiles are laid out and reloaded 200 ms later.
     screen->tmrRefreshPagePanel->setMode(Timer::Single);
@@ -287,20 +288,9 @@ void frmLogin::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
+// Only a log-in or "Quit" closes the gate; the window system's close request is refused (mayClose).
 void frmLogin::closeWindow()
 {
     closeAllowed_ = true;
-    close();
-}
-
-void frmLogin::closeEvent(QCloseEvent* event)
-{
-    // Only a log-in or "Quit" closes the gate; the window system's close request is refused.
-    if (!closeAllowed_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        gone_ = true;
+    ClosableDialog::closeWindow();
 }

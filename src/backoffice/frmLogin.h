@@ -16,7 +16,7 @@
 // the name into the sales screen's lbUserName, closes the window and arms the sales screen's
 // tmrRefreshPagePanel (single shot). An unknown or ambiguous login id, a void account, a wrong
 // password and a database error all get "(Wrong user ID or password)".
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class PaintedFrame;
@@ -25,7 +25,7 @@ class QLabel;
 class QPushButton;
 class TextField;
 
-class frmLogin : public QDialog {
+class frmLogin : public ClosableDialog {
     Q_OBJECT
 public:
     // The open window; when none is open, a new one: built, Event_Open run, shown.
@@ -77,7 +77,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool mayClose() override { return closeAllowed_; }
 
 private:
     explicit frmLogin(QWidget* parent = nullptr);
@@ -89,5 +89,4 @@ private:
     QString CallerTypeDesc;
     bool ownerSetup_ = false;
     bool closeAllowed_ = false;
-    bool gone_ = false;
 };

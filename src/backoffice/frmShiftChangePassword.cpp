@@ -23,7 +23,7 @@ QPointer<frmShiftChangePassword> g_instance;
 
 frmShiftChangePassword* frmShiftChangePassword::instance()
 {
-    if (!g_instance || g_instance->gone_) {
+    if (!g_instance || g_instance->isClosing()) {
         g_instance = new frmShiftChangePassword();
         g_instance->show();
         g_instance->txtPassword->setFocus();
@@ -33,10 +33,10 @@ frmShiftChangePassword* frmShiftChangePassword::instance()
 
 frmShiftChangePassword* frmShiftChangePassword::existing()
 {
-    return (g_instance && !g_instance->gone_) ? g_instance.data() : nullptr;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
-frmShiftChangePassword::frmShiftChangePassword(QWidget* parent) : QDialog(parent)
+frmShiftChangePassword::frmShiftChangePassword(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmShiftChangePassword"));
     setWindowTitle(QStringLiteral("Shift Change Password"));
@@ -105,7 +105,7 @@ void frmShiftChangePassword::cmdLogin_Action()
 void frmShiftChangePassword::cmdCancel_Action()
 {
     setResult(QString());
-    close();
+    closeWindow();
 }
 
 void frmShiftChangePassword::Process_Login()
@@ -125,7 +125,7 @@ void frmShiftChangePassword::Process_Login()
     setResult(name);
     Session::logIn(identity, name);
     frmSalesInvoice::instance()->lbUserName->setText(name);
-    close();
+    closeWindow();
 }
 
 void frmShiftChangePassword::keyPressEvent(QKeyEvent* event)
@@ -133,11 +133,4 @@ void frmShiftChangePassword::keyPressEvent(QKeyEvent* event)
     // Esc does nothing; Return presses no button.
     if (!swallowReturnAndEsc(event))
         QDialog::keyPressEvent(event);
-}
-
-void frmShiftChangePassword::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        gone_ = true;
 }

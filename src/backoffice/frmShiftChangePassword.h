@@ -6,7 +6,7 @@
 //
 // Checkout: frmShiftChangePassword::instance()->getShift_Staff_Name_From_ShiftPasswrod_Form()
 // shows it modally and returns the staff name, or "" when the user gave up (then stop).
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 #include <memory>
 
@@ -16,7 +16,7 @@ class QLabel;
 class QPushButton;
 class TextField;
 
-class frmShiftChangePassword : public QDialog {
+class frmShiftChangePassword : public ClosableDialog {
     Q_OBJECT
 public:
     static frmShiftChangePassword* instance();  // the open window, or a new one (shown)
@@ -45,7 +45,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     explicit frmShiftChangePassword(QWidget* parent = nullptr);
@@ -54,5 +53,4 @@ private:
 
     // The result outlives the window, which is deleted when the modal run ends.
     std::shared_ptr<QString> result_ = std::make_shared<QString>();
-    bool gone_ = false;
 };

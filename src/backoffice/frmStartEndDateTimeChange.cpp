@@ -48,17 +48,17 @@ QString timeText(int hour, int minute)
 
 frmStartEndDateTimeChange* frmStartEndDateTimeChange::instance()
 {
-    if (!g_instance || g_instance->closing_)
+    if (!g_instance || g_instance->isClosing())
         g_instance = new frmStartEndDateTimeChange();
     return g_instance;
 }
 
 frmStartEndDateTimeChange* frmStartEndDateTimeChange::existing()
 {
-    return (g_instance && !g_instance->closing_) ? g_instance.data() : nullptr;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
-frmStartEndDateTimeChange::frmStartEndDateTimeChange(QWidget* parent) : QDialog(parent)
+frmStartEndDateTimeChange::frmStartEndDateTimeChange(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmStartEndDateTimeChange"));
     setWindowTitle(QStringLiteral("Seach Time"));
@@ -206,11 +206,8 @@ bool frmStartEndDateTimeChange::lbEndDateTime_MouseDown(int, int)
 void frmStartEndDateTimeChange::cmdConfirm_Action()
 {
     if (state_->start < state_->end) {
-        closing_ = true;
-        if (g_instance == this)
-            g_instance = nullptr;
-        QDialog::done(QDialog::Accepted);
-        close();
+        confirmed_ = true;
+        closeWindow(QDialog::Accepted);
         return;
     }
     modGlobal::ShowMessageDialog(true, false, false, QStringLiteral("ok"), QString(), QString(),
@@ -225,8 +222,4 @@ void frmStartEndDateTimeChange::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void frmStartEndDateTimeChange::reject()
-{
 }

@@ -3,7 +3,7 @@
 // box picks its day in the date picker (keeping the time of day); the half-hour pop-up beside it
 // sets the time of day. "Ok" closes the dialog only when the start lies before the end. No close
 // box, no cancel; Return and Escape do nothing. One instance at a time; closing ends it.
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <memory>
 
 class ClickableLabel;
@@ -13,7 +13,7 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 
-class frmStartEndDateTimeChange : public QDialog {
+class frmStartEndDateTimeChange : public ClosableDialog {
     Q_OBJECT
 public:
     // The open dialog, or a new one (layout and open step).
@@ -51,7 +51,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
+    bool mayClose() override { return confirmed_; }
 
 private:
     explicit frmStartEndDateTimeChange(QWidget* parent = nullptr);
@@ -71,5 +71,5 @@ private:
         double end = 0;
     };
     std::shared_ptr<Period> state_ = std::make_shared<Period>();
-    bool closing_ = false;
+    bool confirmed_ = false;  // only "Ok" with a valid range closes it
 };

@@ -24,7 +24,7 @@ QPointer<frmUserList> g_instance;
 
 frmUserList* frmUserList::instance()
 {
-    if (!g_instance || g_instance->gone_) {
+    if (!g_instance || g_instance->isClosing()) {
         g_instance = new frmUserList();
         g_instance->show();
         g_instance->raise();
@@ -35,10 +35,10 @@ frmUserList* frmUserList::instance()
 
 frmUserList* frmUserList::existing()
 {
-    return (g_instance && !g_instance->gone_) ? g_instance.data() : nullptr;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
-frmUserList::frmUserList(QWidget* parent) : QDialog(parent)
+frmUserList::frmUserList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmUserList"));
     setWindowTitle(QStringLiteral("User List"));
@@ -94,7 +94,7 @@ void frmUserList::SearchUser_Selected()
         return;
     const int identity = int(modGlobal::leadingNumber(lbUserList->Cell(lbUserList->ListIndex(), 0)));
     modDBE::setUserMaster_Form(identity);
-    close();
+    closeWindow();
 }
 
 void frmUserList::lbUserList_DoubleClick()
@@ -130,13 +130,13 @@ bool frmUserList::lbUserList_CellBackgroundPaint(QPainter& g, int row, int colum
 
 void frmUserList::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 bool frmUserList::Event_KeyDown(QKeyEvent* key)
 {
     if (isEsc(key))
-        close();
+        closeWindow();
     return false;
 }
 
@@ -145,11 +145,4 @@ void frmUserList::keyPressEvent(QKeyEvent* event)
     Event_KeyDown(event);
     if (!swallowReturnAndEsc(event))
         QDialog::keyPressEvent(event);
-}
-
-void frmUserList::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        gone_ = true;
 }

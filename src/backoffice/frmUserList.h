@@ -5,7 +5,7 @@
 // Shown without waiting and application-modal, so it takes input above the modal user window.
 //
 // Opener: frmUserList::instance()->setUserListCallerType(QStringLiteral("UserMaster"));
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class ListBox;
@@ -15,7 +15,7 @@ class QLabel;
 class QPainter;
 class QPushButton;
 
-class frmUserList : public QDialog {
+class frmUserList : public ClosableDialog {
     Q_OBJECT
 public:
     static frmUserList* instance();  // the open window, or a new one: built, filled, shown
@@ -43,12 +43,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     explicit frmUserList(QWidget* parent = nullptr);
     void SearchUser_Selected();
 
     QString CallerTypeDesc;
-    bool gone_ = false;
 };

@@ -40,17 +40,17 @@ QLineEdit* field(QWidget* parent, const char* name, const QRect& place)
 
 frmUserMaster* frmUserMaster::instance()
 {
-    if (!g_instance || g_instance->gone_)
+    if (!g_instance || g_instance->isClosing())
         g_instance = new frmUserMaster();
     return g_instance;
 }
 
 frmUserMaster* frmUserMaster::existing()
 {
-    return (g_instance && !g_instance->gone_) ? g_instance.data() : nullptr;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
-frmUserMaster::frmUserMaster(QWidget* parent) : QDialog(parent)
+frmUserMaster::frmUserMaster(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmUserMaster"));
     setWindowTitle(QStringLiteral("User Info"));
@@ -132,7 +132,7 @@ void frmUserMaster::cmdNew_Action()
 
 void frmUserMaster::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 bool frmUserMaster::lbUserID_MouseDown(int, int)
@@ -242,7 +242,7 @@ void frmUserMaster::cmdProcess_Action()
 bool frmUserMaster::Event_KeyDown(QKeyEvent* key)
 {
     if (isEsc(key))
-        close();
+        closeWindow();
     return false;
 }
 
@@ -252,11 +252,4 @@ void frmUserMaster::keyPressEvent(QKeyEvent* event)
     // Return presses no button and Esc has been handled: neither goes on to the dialog.
     if (!swallowReturnAndEsc(event))
         QDialog::keyPressEvent(event);
-}
-
-void frmUserMaster::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        gone_ = true;
 }

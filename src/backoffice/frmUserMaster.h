@@ -9,7 +9,7 @@
 #include "app/widgets/ClickableLabel.h"  // complete: fills outside this class write its text
 #include "records/modDataType_company.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 
 class PaintedFrame;
 class QCheckBox;
@@ -21,7 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-class frmUserMaster : public QDialog {
+class frmUserMaster : public ClosableDialog {
     Q_OBJECT
 public:
     static frmUserMaster* instance();  // the open window, or a new one (cleared)
@@ -65,7 +65,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     explicit frmUserMaster(QWidget* parent = nullptr);
@@ -73,5 +72,4 @@ private:
     void ClearUserMasterForm();
     void fillRecord(int identity);
 
-    bool gone_ = false;
 };

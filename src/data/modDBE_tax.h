@@ -66,6 +66,13 @@ int readTaxGroupLabels(int groupId, TaxGroupLabels& labels);
 
 // ---- tax authorities ------------------------------------------------------------------------------------
 int getTheLastTaxAuthoritiesID();  // 1000 for an empty table; 0 on a database error
+// The tax type window's writes (log tag "frmTaxAuthorities.cmdProcess.Action()"). A new row holds
+// "CP", "BP", "TAX" + id, the description as typed, the rate and empty account columns; 1 stored,
+// 0 refused (id 0) or failed. The rewrite changes Description and TaxRate alone: 1 written, 0 no
+// such row or failed. The delete: 1 deleted, 0 no such row, -1 failed.
+int Insert_TaxAuthorities(int taxTypeId, const QString& description, double rate);
+int Update_TaxAuthorities(int taxTypeId, const QString& description, double rate);
+int Remove_TaxAuthorities(int taxTypeId);
 // What the tax type window shows of one tax type.
 struct TaxTypeForm {
     QString txtCode, txtDesc, txtTaxRate;

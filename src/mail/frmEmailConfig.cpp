@@ -18,7 +18,7 @@ frmEmailConfig* frmEmailConfig::existing()
     return g_instance;
 }
 
-frmEmailConfig::frmEmailConfig(QWidget* parent) : QWidget(parent, Qt::Window)
+frmEmailConfig::frmEmailConfig(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmEmailConfig"));
     setWindowTitle(QStringLiteral("Send Email Account Config"));

@@ -1,8 +1,8 @@
 #pragma once
 // The mail account (SMTP) settings window. One instance, created on first use.
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
-class frmEmailConfig : public QWidget {
+class frmEmailConfig : public ClosableWindow {
     Q_OBJECT
 public:
     static frmEmailConfig* instance();

@@ -18,7 +18,7 @@ frmSendMail* frmSendMail::existing()
     return g_instance;
 }
 
-frmSendMail::frmSendMail(QWidget* parent) : QWidget(parent, Qt::Window)
+frmSendMail::frmSendMail(QWidget* parent) : ClosableWindow(parent)
 {
     setObjectName(QStringLiteral("frmSendMail"));
     setWindowTitle(QStringLiteral("Send Mail"));

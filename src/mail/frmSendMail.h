@@ -1,8 +1,8 @@
 #pragma once
 // The send-mail window. One instance, created on first use.
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
-class frmSendMail : public QWidget {
+class frmSendMail : public ClosableWindow {
     Q_OBJECT
 public:
     static frmSendMail* instance();

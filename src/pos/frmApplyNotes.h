@@ -1,11 +1,17 @@
 #pragma once
-// The notes dialog "Apply Notes": the notes of the open invoice, booking or purchase order (caller
-// types "INVOICE", "BOOKING", "PO"). One instance, shown when it is created; saving the notes
-// belongs with the dialog's own work.
+// The notes dialog "Apply Notes": the notes of the document open on the sales screen (caller types
+// "INVOICE", "BOOKING", "PO", the screen's mode). It is on screen from its creation; the opener
+// only sets the caller type, which loads the notes. Apply copies the notes into the screen's
+// txtComment and, for a saved document, stores them in its header row at once; the dialog stays
+// open until Exit or Esc, which discard it.
 #include <QDialog>
 #include <QString>
 
+class PaintedFrame;
+class QKeyEvent;
+class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 class frmApplyNotes : public QDialog {
     Q_OBJECT
@@ -19,10 +25,32 @@ public:
     int setApplyNotesCallerType(const QString& callerType);
     QString callerType() const { return CallerTypeDesc; }
 
+    static constexpr int NotesLength = 500;  // the notes fields of the document headers
+
+    // ---- controls, in creation order ----
+    QLabel* StaticText1 = nullptr;  // "Apply Notes"
+    PaintedFrame* RoundRectangle1 = nullptr;
     QPlainTextEdit* txtNotes = nullptr;
+    QPushButton* cmdApply = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+    // ---- handlers ----
+    void cmdExit_Action();
+    void cmdApply_Action();
+    bool Event_KeyDown(int key);  // Esc closes as Exit does
+
+    static QString failureMessage();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
 
 private:
     explicit frmApplyNotes(QWidget* parent = nullptr);
+    void CreateControls();
+    void keepWithinLength();
+    void closeWindow();
 
     QString CallerTypeDesc;
+    bool closed_ = false;
 };

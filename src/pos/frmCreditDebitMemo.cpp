@@ -68,7 +68,7 @@ bool sameText(const QString& a, const char* b)
 
 frmCreditDebitMemo* frmCreditDebitMemo::instance()
 {
-    if (!g_instance) {
+    if (!g_instance || g_instance->isClosing()) {
         g_instance = new frmCreditDebitMemo();
         g_instance->Event_Open();
         g_instance->show();
@@ -78,7 +78,7 @@ frmCreditDebitMemo* frmCreditDebitMemo::instance()
 
 frmCreditDebitMemo* frmCreditDebitMemo::existing()
 {
-    return g_instance;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
 frmCreditDebitMemo* frmCreditDebitMemo::openFor(const QString& callerType, const QString& statementId,
@@ -92,7 +92,7 @@ frmCreditDebitMemo* frmCreditDebitMemo::openFor(const QString& callerType, const
 }
 
 frmCreditDebitMemo::frmCreditDebitMemo(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ClosableDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmCreditDebitMemo"));
     setWindowTitle(QStringLiteral("Credit/Debit Memo"));
@@ -202,23 +202,6 @@ bool frmCreditDebitMemo::Event_KeyDown(int key)
     if (key == kEsc)
         closeWindow();
     return false;
-}
-
-void frmCreditDebitMemo::closeWindow()
-{
-    if (closed_)
-        return;
-    closed_ = true;
-    // The next opening builds a new window: nothing of this one survives.
-    if (g_instance == this)
-        g_instance = nullptr;
-    QDialog::done(QDialog::Rejected);
-    close();
-}
-
-void frmCreditDebitMemo::reject()
-{
-    closeWindow();
 }
 
 void frmCreditDebitMemo::keyPressEvent(QKeyEvent* event)

@@ -8,7 +8,7 @@
 // and balance into txtStatementID and txtOrgBalanceAmount (openFor does all three).
 #include "records/modDataType_receipt.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class PaintedFrame;
@@ -18,7 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmCreditDebitMemo : public QDialog {
+class frmCreditDebitMemo : public ClosableDialog {
     Q_OBJECT
 public:
     static frmCreditDebitMemo* instance();  // the open window, or a new one (shown at once)
@@ -74,12 +74,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmCreditDebitMemo(QWidget* parent = nullptr);
     void buildLayout();
-    void closeWindow();
     void formatAdjustAmount();
 
     // The processing (frmCreditDebitMemo_process.cpp). Each fills its record and makes its writes
@@ -95,6 +93,5 @@ private:
     modDataType::AR_Adjustment_Master_Structure AR_Adjust;
     modDataType::AP_Adjustment_Master_Structure AP;
 
-    bool closed_ = false;
     bool processing_ = false;  // a Process run is under way: a second press does nothing
 };

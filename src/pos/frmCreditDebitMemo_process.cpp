@@ -43,7 +43,7 @@ QString frmCreditDebitMemo::failureMessage()
 
 void frmCreditDebitMemo::cmdProcess_Action()
 {
-    if (processing_ || closed_)
+    if (processing_ || isClosing())
         return;
     processing_ = true;
     // Cleared on every way out; a closed window stays closed, so a second run cannot start either.

@@ -1,25 +1,18 @@
-// The line-edit dialog: window, controls, the opener's entry points and "Done".
-// The edit's own checks (stock, minimum price, quantity) belong with the dialog's editing rules;
-// what stands here is the window and the write-back into the listed line.
+// The line-edit dialog: window, controls, keys and closing. Loading the item, the recompute and
+// "Done" are in frmEditItemList_apply.cpp.
 #include "pos/frmEditItemList.h"
 
-#include "app/App.h"
-#include "app/modGlobal.h"
-#include "app/modGlobal_lists.h"
 #include "app/widgets/DialogParts.h"
-#include "app/widgets/HandlerGuard.h"
 #include "app/widgets/ImageWell.h"
 #include "app/widgets/TextField.h"
-#include "data/modDBE_item.h"
-#include "records/modDataType_item.h"
 
 #include <QCheckBox>
-#include <functional>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
-using DialogParts::named;
+using namespace DialogParts;
 
 namespace {
 
@@ -31,11 +24,6 @@ const QColor kBlack(0, 0, 0);
 QLabel* text(QWidget* parent, const char* name, const QString& caption, const QRect& place, const QColor& color)
 {
     return DialogParts::label(parent, name, caption, place, color);
-}
-
-bool sameText(const QString& a, const char* b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -60,6 +48,7 @@ frmEditItemList::frmEditItemList(QWidget* parent) : QDialog(parent)
     setFixedSize(859, 504);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     CreateControls();
+    bindEvents();
 }
 
 void frmEditItemList::CreateControls()
@@ -105,22 +94,44 @@ void frmEditItemList::CreateControls()
 
     RoundRectangle5 = roundRect(this, "RoundRectangle5", QRect(541, 57, 300, 224), QColor(51, 51, 51));
     imgItem = named(new ImageWell(this), "imgItem", QRect(546, 63, 290, 212));
-    cmdAdd = named(new QPushButton(QStringLiteral("Done"), this), "cmdAdd", QRect(278, 23, 254, 22));
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel", QRect(541, 23, 300, 22));
-    cmdAdd->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
+    cmdAdd = button(this, "cmdAdd", QStringLiteral("Done"), QRect(278, 23, 254, 22));
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), QRect(541, 23, 300, 22));
 
     setTabOrder(chbTaxable, txtInv_Qty_Price);
     setTabOrder(txtInv_Qty_Price, txtInv_Qty);
     setTabOrder(txtInv_Qty, txtTrade_Disc_Amt_Per_Qty);
     setTabOrder(txtTrade_Disc_Amt_Per_Qty, cmdAdd);
     setTabOrder(cmdAdd, cmdCancel);
+}
 
+void frmEditItemList::bindEvents()
+{
+    const auto key = [this](TextField* f, bool (frmEditItemList::*handler)(int), const char* tag) {
+        f->onKeyDown = [this, handler, tag](QKeyEvent* e) {
+            return guardedKey(tag, e, [this, handler](int code) { return (this->*handler)(code); });
+        };
+    };
+    const auto plain = [this](std::function<void()>& event, void (frmEditItemList::*handler)(), const char* tag) {
+        event = [this, handler, tag] { guardedRun(tag, [this, handler] { (this->*handler)(); }); };
+    };
+    key(txtInv_Qty_Price, &frmEditItemList::txtInv_Qty_Price_KeyDown, "frmEditItemList.txtInv_Qty_Price_KeyDown");
+    plain(txtInv_Qty_Price->onGotFocus, &frmEditItemList::txtInv_Qty_Price_GotFocus,
+          "frmEditItemList.txtInv_Qty_Price_GotFocus");
+    plain(txtInv_Qty_Price->onTextChange, &frmEditItemList::txtInv_Qty_Price_TextChange,
+          "frmEditItemList.txtInv_Qty_Price_TextChange");
+    key(txtInv_Qty, &frmEditItemList::txtInv_Qty_KeyDown, "frmEditItemList.txtInv_Qty_KeyDown");
+    plain(txtInv_Qty->onGotFocus, &frmEditItemList::txtInv_Qty_GotFocus, "frmEditItemList.txtInv_Qty_GotFocus");
+    plain(txtInv_Qty->onTextChange, &frmEditItemList::txtInv_Qty_TextChange, "frmEditItemList.txtInv_Qty_TextChange");
+    key(txtTrade_Disc_Amt_Per_Qty, &frmEditItemList::txtTrade_Disc_Amt_Per_Qty_KeyDown,
+        "frmEditItemList.txtTrade_Disc_Amt_Per_Qty_KeyDown");
+    plain(txtTrade_Disc_Amt_Per_Qty->onGotFocus, &frmEditItemList::txtTrade_Disc_Amt_Per_Qty_GotFocus,
+          "frmEditItemList.txtTrade_Disc_Amt_Per_Qty_GotFocus");
+    plain(txtTrade_Disc_Amt_Per_Qty->onTextChange, &frmEditItemList::txtTrade_Disc_Amt_Per_Qty_TextChange,
+          "frmEditItemList.txtTrade_Disc_Amt_Per_Qty_TextChange");
     connect(cmdAdd, &QPushButton::clicked, this,
-            [this] { HandlerGuard::run("frmEditItemList.cmdAdd_Action", std::function<void()>([this] { cmdAdd_Click(); })); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
-    for (TextField* field : {txtInv_Qty, txtInv_Qty_Price, txtTrade_Disc_Amt_Per_Qty})
-        field->onTextChange = [this] { Calculate_Amount(); };
+            [this] { guardedRun("frmEditItemList.cmdAdd_Action", [this] { cmdAdd_Action(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this,
+            [this] { guardedRun("frmEditItemList.cmdCancel_Action", [this] { cmdCancel_Action(); }); });
 }
 
 int frmEditItemList::setEditItemListCallerType(const QString& callerType)
@@ -129,67 +140,109 @@ int frmEditItemList::setEditItemListCallerType(const QString& callerType)
     return 0;
 }
 
-int frmEditItemList::setEditItemList(const QString& itemId, int flag)
+// ---- the fields -------------------------------------------------------------------------------------
+
+void frmEditItemList::txtInv_Qty_Price_GotFocus()
 {
-    const int id = int(modGlobal::leadingNumber(itemId));
-    modDataType::Item_Master_Structure item;
-    if (modDBE::getProduct_Master_Structure_Copy(id, item) != 1) {
-        modGlobal::WriteLog(QStringLiteral("frmEditItemList.setEditItemList()"),
-                            QStringLiteral("No item could be read for the id ") + itemId);
-        return 0;
-    }
-    txtItemID->setText(QString::number(item.Item_ID));
-    txtBarCode->setText(item.Item_Barcode.Get());
-    txtitemName->setText(item.Item_Name.Get());
-    txtItemDesc->setText(item.Item_Desc.Get());
-    txtItemType->setText(App::itemTypeName(int(modGlobal::leadingNumber(item.Item_Type.Get()))));
-    const QImage picture = modDBE::getProduct_Picture(id);
-    imgItem->setImage(picture.isNull() ? QImage() : modGlobal::GetThumbnail(picture, 240));
-    Calculate_Amount();
-    if (flag == 0)
-        show();
-    return 1;
+    txtInv_Qty_Price->selectAll();
 }
 
-void frmEditItemList::Calculate_Amount()
+bool frmEditItemList::txtInv_Qty_Price_KeyDown(int key)
 {
-    const double quantity = modGlobal::leadingNumber(txtInv_Qty->text());
-    const double perUnit = modGlobal::leadingNumber(txtTrade_Disc_Amt_Per_Qty->text());
-    txtTrade_Disc_Amt->setText(modGlobal::getRoundedAndFormatedWith2DigitString(quantity * perUnit));
-
-    modGlobal::LineAmountInput in;
-    in.itemType = txtItemType->text();
-    in.quantity = txtInv_Qty->text();
-    in.unitPrice = txtInv_Qty_Price->text();
-    in.discount = txtTrade_Disc_Amt->text();
-    in.periodPriced = false;
-    const modGlobal::LineAmountOutput out = modGlobal::computeLineAmountAndRate(in);
-    txtAmt->setText(out.amountText);
-    if (out.negative)
-        txtTrade_Disc_Amt_Per_Qty->setFocus();
-    else
-        txtDiscountRate->setText(out.rateText);
+    if (isReturnOrEnter(key)) {
+        Calculate_Amount();
+        cmdAdd_Click();
+    }
+    return false;
 }
 
-void frmEditItemList::cmdAdd_Click()
+void frmEditItemList::txtInv_Qty_Price_TextChange()
 {
-    const int itemId = int(modGlobal::leadingNumber(txtItemID->text()));
-    const int quantity = int(modGlobal::leadingNumber(txtInv_Qty->text()));
-    const double price = modGlobal::leadingNumber(txtInv_Qty_Price->text());
-    const double discount = quantity * modGlobal::leadingNumber(txtTrade_Disc_Amt_Per_Qty->text());
-    const QString taxable = chbTaxable->isChecked() ? QStringLiteral("Taxable") : QStringLiteral("Exempted");
+    recomputeIfValid(txtInv_Qty_Price);
+}
 
-    if (sameText(CallerTypeDesc, "INVOICE")) {
-        modGlobal::Update_SalesInvoiceDetail_Listed_Item(itemId, quantity, price, discount, quantity * price - discount,
-                                                         taxable);
-        modGlobal::setSaleInvAllAmtAndRate();
-    } else if (sameText(CallerTypeDesc, "BOOKING")) {
-        modGlobal::Update_BookingDetail_Listed_Item(itemId, quantity, price, discount, quantity * price - discount,
-                                                    taxable);
-        modGlobal::setBookingAllAmtAndRate();
-    } else if (sameText(CallerTypeDesc, "PO")) {
-        modGlobal::Update_PODetail_Listed_Item(itemId, quantity, price, quantity * price, taxable);
-        modGlobal::setPO_AllAmtAndRate();
+void frmEditItemList::txtInv_Qty_GotFocus()
+{
+    txtInv_Qty->selectAll();
+}
+
+bool frmEditItemList::txtInv_Qty_KeyDown(int key)
+{
+    if (isReturnOrEnter(key)) {
+        Calculate_Amount();
+        cmdAdd_Click();
+    } else if (key == kEsc) {
+        closeWindow();
     }
-    close();
+    return false;
+}
+
+void frmEditItemList::txtInv_Qty_TextChange()
+{
+    recomputeIfValid(txtInv_Qty);
+}
+
+bool frmEditItemList::txtTrade_Disc_Amt_Per_Qty_KeyDown(int key)
+{
+    if (isReturnOrEnter(key)) {
+        Calculate_Amount();
+        cmdAdd_Click();
+    }
+    return false;
+}
+
+void frmEditItemList::txtTrade_Disc_Amt_Per_Qty_GotFocus()
+{
+    txtTrade_Disc_Amt_Per_Qty->selectAll();
+}
+
+void frmEditItemList::txtTrade_Disc_Amt_Per_Qty_TextChange()
+{
+    recomputeIfValid(txtTrade_Disc_Amt_Per_Qty);
+}
+
+void frmEditItemList::recomputeIfValid(const TextField* changed)
+{
+    bool ok = false;
+    const double value = changed->text().toDouble(&ok);
+    if (ok && value >= 0)
+        Calculate_Amount();
+}
+
+// ---- buttons, keys and closing ------------------------------------------------------------------------
+
+void frmEditItemList::cmdAdd_Action()
+{
+    cmdAdd_Click();
+}
+
+void frmEditItemList::cmdCancel_Action()
+{
+    closeWindow();
+}
+
+// The window itself takes no key: Return presses no button and Esc closes nothing here (only the
+// quantity field's own Esc does).
+void frmEditItemList::keyPressEvent(QKeyEvent* event)
+{
+    if (!swallowReturnAndEsc(event))
+        QDialog::keyPressEvent(event);
+}
+
+void frmEditItemList::reject()
+{
+}
+
+void frmEditItemList::closeWindow()
+{
+    discard(this, closed_, g_instance);
+}
+
+// The close button ends the dialog like "Cancel": the next opening builds a new one.
+void frmEditItemList::closeEvent(QCloseEvent* event)
+{
+    closed_ = true;
+    if (g_instance == this)
+        g_instance = nullptr;
+    QDialog::closeEvent(event);
 }

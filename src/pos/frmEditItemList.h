@@ -16,6 +16,8 @@ class ImageWell;
 class PaintedFrame;
 class TextField;
 class QCheckBox;
+class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -29,15 +31,30 @@ public:
     int setEditItemListCallerType(const QString& callerType);
     // Loads the item (id as decimal text) - id, barcode, name, description, type name, picture -
     // recomputes the discount amount, rate and line amount from the values already in the dialog
-    // and, with flag 0, shows the dialog. 1 when loaded; 0 on a database error or for an id no item
-    // has (logged under "frmEditItemList.setEditItemList()"; the dialog is then not shown).
+    // and, with flag 0, shows the dialog. 1 when loaded; 0 on a database error (logged under
+    // "frmEditItemList.setEditItemList()") or for an id no item has; the dialog then closes unseen.
     int setEditItemList(const QString& itemId, int flag);
-    // "Done": writes the edited quantity, price, discount, amount and taxable flag ("Taxable" or
-    // "Exempted") into the listed line of the same item in the list the caller type names,
-    // recomputes that document's totals and closes the dialog.
+    // "Done": checks the edit (a whole unit at least, the minimum selling price of an invoice or
+    // booking line, the stock of an invoice's stock item), then writes quantity, price, discount,
+    // amount and taxable flag ("Taxable" or "Exempted") into the listed line of the same item,
+    // recomputes that document's totals and balance and closes the dialog. A refusal keeps the
+    // dialog open with the entries as typed.
     void cmdAdd_Click();
     // The discount amount (quantity x discount per unit), then the rate and the line amount.
     void Calculate_Amount();
+
+    // ---- handlers ----
+    void txtInv_Qty_Price_GotFocus();
+    bool txtInv_Qty_Price_KeyDown(int key);
+    void txtInv_Qty_Price_TextChange();
+    void txtInv_Qty_GotFocus();
+    bool txtInv_Qty_KeyDown(int key);  // also Esc: closes without applying
+    void txtInv_Qty_TextChange();
+    bool txtTrade_Disc_Amt_Per_Qty_KeyDown(int key);
+    void txtTrade_Disc_Amt_Per_Qty_GotFocus();
+    void txtTrade_Disc_Amt_Per_Qty_TextChange();
+    void cmdAdd_Action();
+    void cmdCancel_Action();
 
     QString callerType() const { return CallerTypeDesc; }
 
@@ -76,9 +93,21 @@ public:
     QPushButton* cmdAdd = nullptr;     // "Done"
     QPushButton* cmdCancel = nullptr;  // "Cancel"
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
 private:
     explicit frmEditItemList(QWidget* parent = nullptr);
     void CreateControls();
+    void bindEvents();
+    // Recomputes when the changed field holds a number of 0 or more.
+    void recomputeIfValid(const TextField* changed);
+    // The discount amount as money text while typing, as the exact number for "Done".
+    void recompute(bool exact);
+    void closeWindow();
 
     QString CallerTypeDesc;
+    bool closed_ = false;
 };

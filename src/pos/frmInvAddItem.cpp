@@ -115,14 +115,14 @@ QString halfHourTexts()
 
 frmInvAddItem* frmInvAddItem::instance()
 {
-    if (!g_instance || g_instance->closing_)
+    if (!g_instance || g_instance->isClosing())
         g_instance = new frmInvAddItem(frmSalesInvoice::instance());
     return g_instance;
 }
 
 frmInvAddItem* frmInvAddItem::existing()
 {
-    return (g_instance && !g_instance->closing_) ? g_instance.data() : nullptr;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
 int frmInvAddItem::firstYear()
@@ -141,7 +141,7 @@ QString frmInvAddItem::failureMessage()
     return QStringLiteral("The item could not be added");
 }
 
-frmInvAddItem::frmInvAddItem(QWidget* parent) : QDialog(parent)
+frmInvAddItem::frmInvAddItem(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmInvAddItem"));
     setWindowTitle(QStringLiteral("Add Invoice Item"));
@@ -363,26 +363,6 @@ void frmInvAddItem::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void frmInvAddItem::reject()
-{
-    closeWindow();
-}
-
-void frmInvAddItem::closeWindow()
-{
-    if (!closing_)
-        close();
-}
-
-// However it is closed, the next use builds a new dialog: nothing of this one survives.
-void frmInvAddItem::closeEvent(QCloseEvent* event)
-{
-    closing_ = true;
-    if (g_instance == this)
-        g_instance = nullptr;
-    QDialog::closeEvent(event);
 }
 
 void frmInvAddItem::cmdAdd_Action()

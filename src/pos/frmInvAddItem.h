@@ -16,7 +16,8 @@
 #include "records/modDataType_invoice.h"
 #include "records/modDataType_item.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
+
 #include <QString>
 
 class ImageWell;
@@ -25,12 +26,11 @@ class PaintedFrame;
 class PopupMenu;
 class TextField;
 class QCheckBox;
-class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
 
-class frmInvAddItem : public QDialog {
+class frmInvAddItem : public ClosableDialog {
     Q_OBJECT
 public:
     // The open dialog, or a new one (layout, open step, shown) when none is open.
@@ -159,8 +159,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     friend struct frmInvAddItemTestPeer;
@@ -168,7 +166,6 @@ private:
     explicit frmInvAddItem(QWidget* parent = nullptr);
     void buildLayout();
     void bindEvents();
-    void closeWindow();
 
     // The add's steps (frmInvAddItem_add.cpp).
     void buildInvoiceLine(double lineDate, double rentStart, double rentEnd);
@@ -206,5 +203,4 @@ private:
     modDataType::Sales_Inv SalesInvMaster;
     modDataType::Item_Favorite_Master_Structure Favorite_Master;
 
-    bool closing_ = false;
 };

@@ -273,6 +273,6 @@ void frmInvAddItem::addToUnsavedBooking()
 
 void frmInvAddItem::closingSteps()
 {
-    frmSalesInvoice::instance()->txtProdSearch->setFocus();
-    closeWindow();
+    setFocusAfterClose(frmSalesInvoice::instance()->txtProdSearch);
+    closeWindow(QDialog::Accepted);
 }

@@ -16,7 +16,7 @@
 
 using namespace DialogParts;
 
-frmPayment::frmPayment(QWidget* parent) : QDialog(parent)
+frmPayment::frmPayment(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmPayment"));
     setWindowTitle(QStringLiteral("Payment"));
@@ -140,15 +140,13 @@ void frmPayment::buildLayout()
     txtBalanceAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StaticText8 =
         label(RoundRectangle4, "StaticText8", QString(88, QLatin1Char('-')), inPanel(QRect(234, 372, 326, 12)));
+    setTextPixels(StaticText8, 10);  // the rule of dashes spans the panel, no wider
     StaticText3 = label(RoundRectangle4, "StaticText3", QStringLiteral("Pay Amt :"), inPanel(QRect(244, 386, 100, 20)));
     txtPaymentAmount = named(new QLineEdit(RoundRectangle4), "txtPaymentAmount", inPanel(QRect(244, 414, 307, 33)));
     txtPaymentAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPaymentAmount->setFrame(false);
     {
-        QFont f = txtPaymentAmount->font();
-        f.setPointSize(25);
-        f.setBold(true);
-        txtPaymentAmount->setFont(f);
+        setTextPixels(txtPaymentAmount, 25, true);
         QPalette ap = txtPaymentAmount->palette();
         ap.setColor(QPalette::Base, QColor(0xFF, 0xF5, 0x00));
         txtPaymentAmount->setPalette(ap);
@@ -167,7 +165,8 @@ void frmPayment::buildLayout()
     lbCancel->onClick = [this] { lbCancel_MouseDown(); };
     RR_Payment_Back = roundRect(this, "RR_Payment_Back", QRect(234, 475, 326, 66), QColor(0x11, 0x8D, 0x00));
     RoundRectangle7 = roundRect(RR_Payment_Back, "RoundRectangle7", QRect(8, 6, 311, 52), QColor(0x63, 0xFF, 0x00));
-    lbPay = named(new ClickableLabel(QStringLiteral("Pay"), RR_Payment_Back), "lbPay", QRect(92, 8, 161, 45));
+    // As high as its back, so the 45-pixel caption's descender stays inside.
+    lbPay = named(new ClickableLabel(QStringLiteral("Pay"), RR_Payment_Back), "lbPay", QRect(92, 0, 161, 66));
     styleLabel(lbPay, Qt::white, 45, true);
     lbPay->onClick = [this] { lbPay_MouseDown(); };
 }
@@ -306,16 +305,6 @@ bool frmPayment::Event_KeyDown(int key)
         return true;
     }
     return false;
-}
-
-void frmPayment::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmPayment::reject()
-{
-    closeWindow();
 }
 
 void frmPayment::keyPressEvent(QKeyEvent* event)

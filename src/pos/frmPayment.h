@@ -7,7 +7,7 @@
 #include "records/modDataType_invoice.h"
 #include "records/modDataType_receipt.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class ClickableLabel;
@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-class frmPayment : public QDialog, public SoleWindow<frmPayment> {
+class frmPayment : public ClosableDialog, public SoleWindow<frmPayment> {
     Q_OBJECT
     friend class SoleWindow<frmPayment>;
 
@@ -116,7 +116,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmPayment(QWidget* parent = nullptr);
@@ -124,7 +123,6 @@ private:
     void chooseMedium(const QString& medium, int page, bool card);
     void payRule();
     void refocusAmount();
-    void closeWindow();
 
     // The posting (frmPayment_post.cpp). Closes the window when the payment is stored; on a
     // failure nothing is kept, the failure is logged and shown, and the window stays open.
@@ -137,5 +135,4 @@ private:
     void fillMedium();
 
     QString receiptToCode_;  // the document the opener named
-    bool closed_ = false;
 };

@@ -26,7 +26,7 @@ QPointer<frmRefundItem> g_instance;
 
 frmRefundItem* frmRefundItem::instance()
 {
-    if (!g_instance) {
+    if (!g_instance || g_instance->isClosing()) {
         g_instance = new frmRefundItem();
         g_instance->show();  // the first reference shows it; the opener does not wait
     }
@@ -35,10 +35,10 @@ frmRefundItem* frmRefundItem::instance()
 
 frmRefundItem* frmRefundItem::existing()
 {
-    return g_instance;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
-frmRefundItem::frmRefundItem(QWidget* parent) : QDialog(parent)
+frmRefundItem::frmRefundItem(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmRefundItem"));
     setWindowTitle(QStringLiteral("Refund Item"));
@@ -66,11 +66,7 @@ void frmRefundItem::buildLayout()
 
     lbItemName = named(new QLabel(QStringLiteral("XXXX"), this), "lbItemName", QRect(20, 88, 544, 49));
     lbItemName->setWordWrap(true);
-    {
-        QFont f = lbItemName->font();
-        f.setPointSize(17);
-        lbItemName->setFont(f);
-    }
+    setTextPixels(lbItemName, 17);
     const auto caption = [&](const char* name, const char* text, const QRect& place) {
         QLabel* l = named(new QLabel(QString::fromLatin1(text), this), name, place);
         setTextColor(l, grey);
@@ -228,16 +224,6 @@ bool frmRefundItem::Event_KeyDown(int key)
         return true;
     }
     return false;
-}
-
-void frmRefundItem::closeWindow()
-{
-    discard(this, closed_, g_instance);
-}
-
-void frmRefundItem::reject()
-{
-    closeWindow();
 }
 
 void frmRefundItem::keyPressEvent(QKeyEvent* event)

@@ -4,7 +4,7 @@
 // opening starts from the layout.
 #include "records/modDataType_invoice.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class ImageWell;
@@ -15,7 +15,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmRefundItem : public QDialog {
+class frmRefundItem : public ClosableDialog {
     Q_OBJECT
 public:
     static frmRefundItem* instance();    // creates and shows the window when none is open
@@ -81,12 +81,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmRefundItem(QWidget* parent = nullptr);
     void buildLayout();
-    void closeWindow();
 
     void setRefundItemAmount();
     int CheckUserInput();
@@ -102,5 +100,4 @@ private:
     };
     bool postRefund(QString& reason, Refusal& refusal, int& shownRow);
 
-    bool closed_ = false;
 };

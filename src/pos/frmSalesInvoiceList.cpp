@@ -32,7 +32,7 @@ bool sameText(const QString& a, const char* b)
 
 }  // namespace
 
-frmSalesInvoiceList::frmSalesInvoiceList(QWidget* parent) : QDialog(parent)
+frmSalesInvoiceList::frmSalesInvoiceList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmSalesInvoiceList"));
     setWindowTitle(QStringLiteral("Sales Invoice Search"));
@@ -210,16 +210,6 @@ bool frmSalesInvoiceList::Event_KeyDown(int key)
         return true;
     }
     return false;
-}
-
-void frmSalesInvoiceList::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmSalesInvoiceList::reject()
-{
-    closeWindow();
 }
 
 void frmSalesInvoiceList::keyPressEvent(QKeyEvent* event)

@@ -4,7 +4,7 @@
 // instance at a time; closing discards it.
 #include "app/widgets/SoleWindow.h"
 
-#include <QDialog>
+#include "app/widgets/ClosableWindow.h"
 #include <QString>
 
 class ListBox;
@@ -16,7 +16,7 @@ class QPainter;
 class QPushButton;
 class QSize;
 
-class frmSalesInvoiceList : public QDialog, public SoleWindow<frmSalesInvoiceList> {
+class frmSalesInvoiceList : public ClosableDialog, public SoleWindow<frmSalesInvoiceList> {
     Q_OBJECT
     friend class SoleWindow<frmSalesInvoiceList>;
 
@@ -51,15 +51,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmSalesInvoiceList(QWidget* parent = nullptr);
     void buildLayout();
     void SearchInvoice();
     void pick();
-    void closeWindow();
 
     QString CallerTypeDesc;
-    bool closed_ = false;
 };

@@ -4,6 +4,7 @@
 #include "pos/frmSalesInvoice.h"
 
 #include "app/widgets/AnchorLayout.h"
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/ImageWell.h"
 #include "app/widgets/ListBox.h"
@@ -29,11 +30,6 @@ const QColor kButtonBorder(0x66, 0x66, 0x66);
 const QColor kBoxBorder(0xB3, 0xB3, 0xB3);
 const QColor kOrange(0xFF, 0x80, 0x00);
 
-// Text sizes are those of the design, where a point is a pixel; 0 is the system's default size.
-// The screen's places are fixed pixels, so it uses one metric-stable face everywhere (the Arial
-// metrics of the installed Liberation Sans) rather than whatever the desktop's default is.
-constexpr int kDefaultTextPixels = 12;
-const QString kSystemFace = QStringLiteral("Liberation Sans");
 
 struct Look {
     int size = 0;
@@ -43,14 +39,10 @@ struct Look {
     Qt::Alignment align = Qt::AlignLeft;
 };
 
+// Text sizes are those of the design, in pixels (the kit's one text font).
 QFont textFont(int size, bool bold = false, bool underline = false)
 {
-    QFont f = QApplication::font();
-    f.setFamilies({kSystemFace, QApplication::font().family()});
-    f.setPixelSize(size > 0 ? size : kDefaultTextPixels);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
+    return DialogParts::textFont(size, bold, underline);
 }
 
 // Puts controls on their parents at window coordinates: each parent gets an anchor layout for its

@@ -291,7 +291,7 @@ bool frmSalesInvoice::lbPoductList_CellTextPaint(QPainter& g, int row, int colum
 
     QFont nameFont = lbPoductList->font();
     nameFont.setBold(true);
-    nameFont.setPointSize(14);
+    nameFont.setPixelSize(14);
 
     // On hold (navy), marked as deleted (red, drawn over the navy): a line through the name.
     const int strikeY = kNameBaseline - QFontMetrics(nameFont).xHeight() / 2;
@@ -311,7 +311,7 @@ bool frmSalesInvoice::lbPoductList_CellTextPaint(QPainter& g, int row, int colum
 
         QFont detailFont = lbPoductList->font();
         detailFont.setBold(false);
-        detailFont.setPointSize(10);
+        detailFont.setPixelSize(10);
         g.setFont(detailFont);
         const QStringList lines = lbPoductList->Cell(row, 5).split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i) {

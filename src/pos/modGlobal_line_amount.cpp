@@ -63,7 +63,7 @@ LineAmountOutput computeLineAmountAndRate(const LineAmountInput& in)
     LineAmountOutput out;
     double amount = 0;
     const double discount = leadingNumber(in.discount);
-    if (isUnitPriced(in.itemType))
+    if (in.unitPricedAlways || isUnitPriced(in.itemType))
         amount = getAddInvoiceDetailAmount(wholeNumber(leadingNumber(in.quantity)), leadingNumber(in.unitPrice), discount);
     else if (in.periodPriced)
         amount = getAddInvoiceDetailAmount(wholeNumber(leadingNumber(in.periodQty)), leadingNumber(in.rentPrice), discount);

@@ -74,6 +74,8 @@ void setAddEditItemListDiscountRateAndAmount()
     in.unitPrice = d->txtInv_Qty_Price->text();
     in.discount = d->txtTrade_Disc_Amt->text();
     in.periodPriced = false;
+    // What the purchase order's add-line dialog does: an order buys any item at quantity x price.
+    in.unitPricedAlways = d->callerType().compare(QLatin1String("PO"), Qt::CaseInsensitive) == 0;
     applyLineAmount(d, in);
 }
 

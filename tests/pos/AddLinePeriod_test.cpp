@@ -58,15 +58,15 @@ TEST_F(AddLineTest, OpensWithTheDefaultPeriodAndFields)
 TEST_F(AddLineTest, EscapeAndCancelCloseTheDialogAndTheNextUseStartsAfresh)
 {
     addItem(1001, "1", 10);
-    frmInvAddItem* d = openDialog(1001);
+    QPointer<frmInvAddItem> d = openDialog(1001);
     EXPECT_EQ(d->txtItemType->text(), "STOCK");
     d->txtInv_Qty_KeyDown(27);
     EXPECT_FALSE(dialogOpen());
     flushDeletes();
+    EXPECT_TRUE(d.isNull());
     EXPECT_EQ(screen->lbInv_Detail->ListCount(), 0);
 
     frmInvAddItem* again = frmInvAddItem::instance();
-    EXPECT_NE(again, d);
     EXPECT_TRUE(again->txtInv_Qty_Price->text().isEmpty());
     EXPECT_EQ(again->txtItemID->text(), "XXXXXXXXX");
     EXPECT_TRUE(frmInvAddItemTestPeer::callerType(again).isEmpty());

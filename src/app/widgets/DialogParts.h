@@ -1,11 +1,13 @@
 #pragma once
 // Small helpers for the windows: controls get their member's name as objectName, their place in
 // window coordinates and their colours; keys reach the handlers as character codes; handlers run
-// guarded; a window that is discarded on closing closes once.
+// guarded. Closing goes through ClosableWindow.h.
 #include "app/widgets/HandlerGuard.h"
 #include "app/widgets/PaintedFrame.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QFont>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,15 +51,22 @@ inline void setBaseColor(QWidget* w, const QColor& color)
     w->setPalette(p);
 }
 
-inline void setPointSize(QWidget* w, int points)
+// The design's text sizes are pixels of its screen: the same size on any dpi, so captions that fit
+// the design fit everywhere. Every window takes textFont(0) (ClosableWindow.h); one face whose
+// metrics are stable (Liberation Sans) wherever the program runs.
+constexpr int kDefaultTextPixels = 12;
+
+inline QFont textFont(int pixels, bool bold = false, bool underline = false)
 {
-    QFont f = w->font();
-    f.setPointSize(points);
-    w->setFont(f);
+    QFont f = QApplication::font();
+    f.setFamilies({QStringLiteral("Liberation Sans"), QApplication::font().family()});
+    f.setPixelSize(pixels > 0 ? pixels : kDefaultTextPixels);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
 }
 
-// The design's text sizes are pixels of its screen: the same size on any dpi, so captions that fit
-// the design fit everywhere. 0 keeps the font's size.
+// 0 keeps the control's size (the window's, 12 pixels unless it says otherwise).
 inline void setTextPixels(QWidget* w, int pixels, bool bold = false)
 {
     QFont f = w->font();
@@ -97,14 +106,11 @@ inline int showOk(const QString& message, const QString& explanation = QString()
                                         explanation, icon, 1);
 }
 
-// A caption's look: colour (window text only), size (0 keeps the font's), weight and alignment.
-inline void styleLabel(QLabel* l, const QColor& color, int points, bool bold, Qt::Alignment align = Qt::AlignCenter)
+// A caption's look: colour (window text only), size in pixels (0 keeps the font's), weight and
+// alignment.
+inline void styleLabel(QLabel* l, const QColor& color, int pixels, bool bold, Qt::Alignment align = Qt::AlignCenter)
 {
-    QFont f = l->font();
-    if (points > 0)
-        f.setPointSize(points);
-    f.setBold(bold);
-    l->setFont(f);
+    setTextPixels(l, pixels, bold);
     l->setAlignment(align);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, color);
@@ -195,8 +201,8 @@ inline bool guardedKey(const char* tag, const QKeyEvent* e, const std::function<
     return guarded(tag, [&] { return handler(key); });
 }
 
-// Closes a dialog that is discarded on closing, once: its instance slot is cleared first, so the
-// next use builds a new window and nothing of this one survives.
+// The older closing of a dialog discarded on closing, kept for the windows not yet on the kit's
+// one path (ClosableDialog::closeWindow), which they should switch to.
 template <typename T>
 void discard(T* window, bool& closed, QPointer<T>& slot)
 {

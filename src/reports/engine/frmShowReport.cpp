@@ -1,5 +1,6 @@
 #include "reports/engine/frmShowReport.h"
 
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/HandlerGuard.h"
 #include "pos/frmSalesInvoice.h"
 #include "reports/engine/ReportPreview_ui.h"
@@ -36,7 +37,7 @@ void guarded(const char* tag, const std::function<void()>& handler)
 
 frmShowReport* frmShowReport::instance()
 {
-    if (!g_instance) {
+    if (!g_instance || g_instance->isClosing()) {
         g_instance = new frmShowReport();
         g_instance->Event_Open();
         g_instance->show();
@@ -46,7 +47,8 @@ frmShowReport* frmShowReport::instance()
 
 frmShowReport* frmShowReport::existing()
 {
-    return g_instance;
+    // The closing window is discarded: the next use meets a fresh one at once.
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
 VedozAzuzov& frmShowReport::report() const
@@ -54,7 +56,7 @@ VedozAzuzov& frmShowReport::report() const
     return VedozAzuzov1->engine();
 }
 
-frmShowReport::frmShowReport(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmShowReport::frmShowReport(QWidget* parent) : ClosableWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmShowReport"));
     setWindowTitle(QStringLiteral("Show Report"));
@@ -79,14 +81,7 @@ frmShowReport::frmShowReport(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt:
                        "lbScaleTip");
     lbScaleTip->setGeometry(395, 47, 337, 20);
     lbScaleTip->setAlignment(Qt::AlignCenter);
-    QFont tipFont = lbScaleTip->font();
-    tipFont.setPointSize(10);
-    // The tip must read whole in its fixed width whatever the system face: shrink it to fit.
-    while (tipFont.pointSizeF() > 6
-           && QFontMetrics(tipFont).horizontalAdvance(lbScaleTip->text()) > lbScaleTip->width()) {
-        tipFont.setPointSizeF(tipFont.pointSizeF() - 0.5);
-    }
-    lbScaleTip->setFont(tipFont);
+    DialogParts::setTextPixels(lbScaleTip, 10);
     QPalette tipPalette = lbScaleTip->palette();
     tipPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lbScaleTip->setPalette(tipPalette);
@@ -102,7 +97,7 @@ frmShowReport::frmShowReport(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt:
     connect(&report(), &VedozAzuzov::hostHideRequested, this, &QWidget::hide);
     connect(&report(), &VedozAzuzov::workEnded, this, [this] {
         if (closePending_)
-            close();
+            closeWindow();
     });
 }
 
@@ -132,13 +127,13 @@ void frmShowReport::PushButton3_Action()
 
 void frmShowReport::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 bool frmShowReport::Event_KeyDown(int key)
 {
     if (key == Qt::Key_Escape)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -151,16 +146,9 @@ void frmShowReport::keyPressEvent(QKeyEvent* event)
         event->ignore();
 }
 
-void frmShowReport::closeEvent(QCloseEvent* event)
+// A report still drawing keeps the window; it closes once the drawing ends.
+bool frmShowReport::mayClose()
 {
-    if (report().isBusy()) {
-        closePending_ = true;
-        event->ignore();
-        return;
-    }
-    closePending_ = false;
-    // The closing window is discarded: the next use meets a fresh one at once.
-    if (g_instance == this)
-        g_instance = nullptr;
-    event->accept();
+    closePending_ = report().isBusy();
+    return !closePending_;
 }

@@ -3,14 +3,14 @@
 // "Exit" and "Print". Builders lay their documents out on VedozAzuzov1->engine(); the window
 // itself draws nothing. One instance, created and shown on first use; a closed window is
 // discarded, so the next use meets a fresh one with an empty engine.
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
 class QLabel;
 class QPushButton;
 class ReportPreview;
 class VedozAzuzov;
 
-class frmShowReport : public QWidget {
+class frmShowReport : public ClosableWindow {
     Q_OBJECT
 public:
     // Creates, opens and shows the window on first use; the same instance while it is open.
@@ -31,7 +31,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool mayClose() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -19,7 +19,6 @@
 #include "reports/engine/ReportPreview_ui.h"
 #include "reports/engine/VedozAzuzov.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
@@ -135,7 +134,7 @@ frmReport* frmReport::existing()
 }
 
 frmReport::frmReport(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ClosableWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmReport"));
     setAttribute(Qt::WA_DeleteOnClose, true);
@@ -623,7 +622,7 @@ void frmReport::createButtonRow()
     // A close asked while printing or writing the PDF waits for the end.
     connect(&TBReport->engine(), &VedozAzuzov::workEnded, this, [this] {
         if (closePending_)
-            close();
+            closeWindow();
     });
 }
 
@@ -713,7 +712,7 @@ void frmReport::Event_Open()
 bool frmReport::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -723,18 +722,18 @@ void frmReport::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void frmReport::closeEvent(QCloseEvent* event)
+bool frmReport::mayClose()
 {
-    if (TBReport->engine().isBusy()) {
-        closePending_ = true;
-        event->ignore();
-        return;
-    }
-    closePending_ = false;
+    // Printing or writing the PDF ends first; the window closes then.
+    closePending_ = TBReport->engine().isBusy();
+    return !closePending_;
+}
+
+void frmReport::aboutToClose()
+{
     // The closing window is discarded: the next use opens a new one.
     if (g_instance == this)
         g_instance = nullptr;
-    event->accept();
 }
 
 // ---- pop-ups ---------------------------------------------------------------------------------------------
@@ -875,7 +874,7 @@ void frmReport::cmdSendToMail_Action()
 
 void frmReport::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 // ---- search, preview and mail ----------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // The report window "Report": seventeen report types on fifteen parameter pages, four papers, a
 // preview (TBReport) and the actions Search, Open as PDF, Print, Send to mail and Exit. One
 // instance, created on first use (layout, then the opening); Esc or Exit ends it.
-#include <QWidget>
+#include "app/widgets/ClosableWindow.h"
 
 class ClickableLabel;
 class ListBox;
@@ -17,7 +17,7 @@ class QRadioButton;
 class ReportPreview;
 class TextField;
 
-class frmReport : public QWidget {
+class frmReport : public ClosableWindow {
     Q_OBJECT
 public:
     static frmReport* instance();
@@ -147,7 +147,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool mayClose() override;
+    void aboutToClose() override;
 
 private:
     explicit frmReport(QWidget* parent = nullptr);

@@ -1,0 +1,148 @@
+#pragma once
+// The sales screen shown and driven as a user drives it: real modal loops (no ModalRunner hook),
+// the real message boxes, input events on the real controls. A modal window is driven from a timer
+// while its loop runs, so a window that never closes is caught instead of hanging the run. Every
+// test ends with the same check: no window but the sales screen visible, no modal widget active.
+#include "LinesFixture.h"
+#include "app/MessageDialog_ui.h"
+#include "app/MessageService.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+class EndToEndTest : public LinesTest {
+protected:
+    void SetUp() override
+    {
+        LinesTest::SetUp();
+        ModalRunner::setHook({});  // real modality
+        installGuiMessageService();
+        Session::logOut();
+        screen->show();
+        screen->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        if (!::testing::Test::HasFatalFailure())
+            expectOnlyTheScreenLeft();
+        rescue();
+        MessageService::setDialogHandler([](const MessageDialogRequest&) { return 0; });
+        MessageService::setBoxHandler([](const QString&) {});
+        screen->hide();
+        LinesTest::TearDown();
+    }
+
+    // What the user sees: the visible top-level windows by name, sorted.
+    static QStringList visibleWindows()
+    {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        names.sort();
+        return names;
+    }
+
+    static QString modalName()
+    {
+        QWidget* m = QApplication::activeModalWidget();
+        return m ? (m->objectName().isEmpty() ? QString::fromLatin1(m->metaObject()->className()) : m->objectName())
+                 : QString();
+    }
+
+    void expectOnlyTheScreenLeft()
+    {
+        EXPECT_EQ(visibleWindows(), QStringList{"frmSalesInvoice"});
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << modalName().toStdString();
+    }
+
+    // Polls (processing events) until the condition holds; false when it never did.
+    static bool waitFor(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 500; ++i) {
+            if (condition())
+                return true;
+            QTest::qWait(10);
+        }
+        return condition();
+    }
+
+    // The push button of a message box or dialog with this caption.
+    static QAbstractButton* buttonCaptioned(QWidget* window, const QString& caption)
+    {
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            if (b->text() == caption && b->isVisible())
+                return b;
+        return nullptr;
+    }
+
+    // Steps run one after the other, each once the active modal widget is the one it waits for,
+    // from a timer while the modal loops run. A step that is never reached, or a modal window left
+    // standing, is reported and every window but the screen is hidden so the loops end.
+    struct ModalStep {
+        std::function<bool(QWidget*)> match;
+        std::function<void(QWidget*)> act;
+    };
+
+    void runWithModals(const std::vector<ModalStep>& steps, const std::function<void()>& start)
+    {
+        size_t next = 0;
+        int idle = 0;
+        bool stopped = false;
+        std::function<void()> poll = [&] {
+            if (stopped)
+                return;
+            QWidget* m = QApplication::activeModalWidget();
+            if (next < steps.size() && m && steps[next].match(m)) {
+                idle = 0;
+                const size_t step = next++;
+                QTimer::singleShot(10, poll);  // before acting: the act may open the next loop
+                steps[step].act(m);
+                return;
+            }
+            if (next == steps.size() && !m) {
+                stopped = true;
+                return;
+            }
+            if (++idle > 500) {
+                ADD_FAILURE() << "stuck before step " << next << " with modal \"" << modalName().toStdString()
+                              << "\", visible: " << visibleWindows().join(',').toStdString();
+                stopped = true;
+                rescue();
+                return;
+            }
+            QTimer::singleShot(10, poll);
+        };
+        QTimer::singleShot(10, poll);
+        start();
+        waitFor([&] { return stopped; });
+        stopped = true;
+    }
+
+    void rescue()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != screen && w->isVisible())
+                w->hide();
+        QCoreApplication::processEvents();
+    }
+
+    // The window once it is the active one (a modal window the user cannot type into is a fault).
+    static std::function<bool(QWidget*)> named(const char* name)
+    {
+        return [name](QWidget* w) { return w->objectName() == QLatin1String(name) && w->isActiveWindow(); };
+    }
+
+    static std::function<bool(QWidget*)> messageSaying(const QString& text)
+    {
+        return [text](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            return box && box->text() == text;
+        };
+    }
+};

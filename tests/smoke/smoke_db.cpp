@@ -1,0 +1,179 @@
+// tavlora-smoke-db: the smoke test's hands in the database, through the program's own data layer.
+//
+//   tavlora-smoke-db seed  --folder DIR   stores the item the sale will sell (3 units in stock)
+//   tavlora-smoke-db check --folder DIR   prints the stored sale and checks it: one invoice for one
+//                                         unit, paid in cash, and the unit gone from stock
+//
+// The database is opened as the program opens it: the key comes from the installation's key file
+// ($XDG_CONFIG_HOME/tavlora/RSDB.key) and is never printed.
+#include "app/App.h"
+#include "app/modGlobal.h"
+#include "data/SqlConnection.h"
+#include "data/modDBE_item.h"
+#include "data/modDBE_stock.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QStringList>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kItemId = 1000;
+const QString kItemName = QStringLiteral("Brass Lamp");
+constexpr double kPrice = 12.5;
+constexpr double kUnitCost = 5;
+constexpr int kUnits = 3;
+
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream& err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+int seed()
+{
+    SqlConnection& db = App::RSysDB();
+    modDataType::Item_Master_Structure item;
+    item.Item_ID = kItemId;
+    item.Rel_item_group_no = kItemId;
+    item.Item_Code = modDBE::itemCode(kItemId);
+    item.Item_Name = kItemName;
+    item.Item_Barcode = QStringLiteral("4006381333931");
+    item.Item_Desc = QStringLiteral("Table lamp, brass");
+    item.Item_Type = QStringLiteral("1");  // stock item
+    item.Costing_Type = QStringLiteral("FIFO");
+    item.TaxType = QStringLiteral("EXEMPTED");
+    item.Allow_editing = 1;
+    item.sellingPrice = kPrice;
+    item.PO_cost = kUnitCost;
+    item.Company_Prefix = QStringLiteral("CP");
+    item.Last_Update = modGlobal::nowSeconds();
+
+    // The item and its received units stand or fall together.
+    SqlTransaction tx(db);
+    const bool ok = tx.started() && modDBE::Insert_Item_Master(item, QImage()) == 1 &&
+                    modDBE::Insert_Stock_Movement_Increase(kUnits, kItemId, kUnitCost, QStringLiteral("GRN1"),
+                                                           QStringLiteral("GRN1")) == 1 &&
+                    modDBE::refreshItemStockFigures(kItemId) == 1 && tx.commit();
+    if (!ok) {
+        err() << "seed: the item could not be stored: " << db.errorText() << '\n';
+        return 1;
+    }
+    out() << "seeded item " << kItemId << " \"" << kItemName << "\", " << kUnits << " units at " << kPrice << '\n';
+    return 0;
+}
+
+// Prints each row of the query as "label: a | b | c" and gives them back.
+QList<QStringList> rows(const QString& label, const QString& sql, const QVariant& value = QVariant())
+{
+    QList<QStringList> result;
+    SqlStatement q = App::RSysDB().prepare(sql);
+    if (value.isValid())
+        q.bindVariant(1, value);
+    while (q.next()) {
+        QStringList row;
+        for (int c = 0; c < q.columnCount(); ++c)
+            row << q.textAt(c);
+        out() << label << ": " << row.join(QStringLiteral(" | ")) << '\n';
+        result << row;
+    }
+    if (q.failed())
+        err() << label << ": query failed: " << App::RSysDB().errorText() << '\n';
+    if (result.isEmpty())
+        out() << label << ": (no row)\n";
+    return result;
+}
+
+bool sameMoney(const QString& a, double b)
+{
+    bool ok = false;
+    const double v = a.toDouble(&ok);
+    return ok && qAbs(v - b) < 0.005;
+}
+
+int check()
+{
+    QStringList faults;
+    const auto expect = [&faults](bool condition, const QString& what) {
+        if (!condition)
+            faults << what;
+    };
+    const QString code = modDBE::itemCode(kItemId);
+
+    const auto invoices = rows(QStringLiteral("invoice"),
+                               QStringLiteral("select sales_inv_no, customer_code, employee_id, sales_inv_total_amount, "
+                                              "paid_FC_amount, balance_amount from sales_invoice_master "
+                                              "order by sales_inv_id"));
+    expect(invoices.size() == 1, QStringLiteral("one stored invoice"));
+    const QString invoiceNo = invoices.value(0).value(0);
+    const double total = invoices.value(0).value(3).toDouble();
+    expect(sameMoney(invoices.value(0).value(3), kPrice), QStringLiteral("the invoice total is the item's price"));
+    expect(sameMoney(invoices.value(0).value(4), kPrice), QStringLiteral("the invoice is paid in full"));
+    expect(sameMoney(invoices.value(0).value(5), 0), QStringLiteral("the invoice balance is 0"));
+    expect(invoices.value(0).value(2) == QLatin1String("1000"), QStringLiteral("the invoice is the owner's (1000)"));
+
+    const auto lines = rows(QStringLiteral("invoice line"),
+                            QStringLiteral("select sales_inv_no, item_no, sales_inv_qty, sales_inv_fc_item_amount, "
+                                           "delivery_flag from sales_invoice_detail order by sales_inv_dtl_id"));
+    expect(lines.size() == 1 && lines[0].value(0) == invoiceNo && lines[0].value(1) == code &&
+               lines[0].value(2).toDouble() == 1 && sameMoney(lines[0].value(3), kPrice),
+           QStringLiteral("one invoice line: one unit of the item at its price"));
+
+    const auto receipts = rows(QStringLiteral("receipt"),
+                               QStringLiteral("select receipt_no, receipt_to_code, receipt_type, receipt_FC_amount, "
+                                              "balance_fc_amount, receipt_status from receipt_master "
+                                              "order by receipt_identity"));
+    expect(receipts.size() == 1 && receipts[0].value(1) == invoiceNo &&
+               receipts[0].value(2) == QLatin1String("Cash") && sameMoney(receipts[0].value(3), total) &&
+               sameMoney(receipts[0].value(4), 0),
+           QStringLiteral("one cash receipt for the invoice's total, nothing left to pay"));
+
+    const auto taken = rows(QStringLiteral("stock out"),
+                          QStringLiteral("select item_code, document_type, document_no, out_qty from stock_movement "
+                                         "where document_type = 'OUT' order by stock_movement_id"));
+    expect(taken.size() == 1 && taken[0].value(0) == code && taken[0].value(2) == invoiceNo,
+           QStringLiteral("one unit taken out of stock for the invoice"));
+    const auto unsold = rows(QStringLiteral("stock unsold"),
+                             QStringLiteral("select count(*) from stock_movement where item_code = ?1 and "
+                                            "document_type <> 'OUT' and sold_flag = 0"),
+                             code);
+    expect(unsold.value(0).value(0).toInt() == kUnits - 1, QStringLiteral("two units left unsold in the ledger"));
+    const auto figures = rows(QStringLiteral("item"),
+                              QStringLiteral("select item_name, stock_in_hand from item_master where item_id = ?1"),
+                              kItemId);
+    expect(figures.value(0).value(1).toInt() == kUnits - 1, QStringLiteral("the item shows two units in hand"));
+
+    for (const QString& f : faults)
+        err() << "check failed: " << f << '\n';
+    if (faults.isEmpty())
+        out() << "the stored sale is as expected\n";
+    return faults.isEmpty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4 || args[2] != QLatin1String("--folder") ||
+        (args[1] != QLatin1String("seed") && args[1] != QLatin1String("check"))) {
+        err() << "usage: tavlora-smoke-db seed|check --folder DIR\n";
+        return 2;
+    }
+    App::setProgramFolder(args[3]);
+    if (!App::Event_Open()) {
+        err() << "the database in " << args[3] << " could not be opened\n";
+        return 1;
+    }
+    const int status = args[1] == QLatin1String("seed") ? seed() : check();
+    App::Event_Close();
+    return status;
+}
