@@ -614,7 +614,8 @@ void frmReport::createButtonRow()
                       &frmReport::cmdOpenPDF_Action, "frmReport.cmdOpenPDF_Action");
     lbScaleTip = label(this, "lbScaleTip", QStringLiteral("(Remember to set the Scale to 50% on Page Setup Dialog)"),
                        QRect(), QColor(255, 0, 0));
-    setLabelPixels(lbScaleTip, 13);
+    // Small enough for the whole hint to read within the width under "Print".
+    setLabelPixels(lbScaleTip, 10);
     layout->add(lbScaleTip, QRect(151, 528, 286, 20), AnchorLayout::parse("LB"));
     cmdSendToMail = push("cmdSendToMail", QStringLiteral("Send to mail"), QRect(443, 507, 128, 22), "LB",
                          &frmReport::cmdSendToMail_Action, "frmReport.cmdSendToMail_Action");
