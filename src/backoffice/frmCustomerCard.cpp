@@ -12,7 +12,6 @@
 #include "data/modDBE_party.h"
 #include "data/modDBE_reference.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,7 +78,7 @@ QLineEdit* hiddenField(QWidget* parent, const char* name, const QRect& place)
 
 }  // namespace
 
-frmCustomerCard::frmCustomerCard(QWidget* parent) : QDialog(parent)
+frmCustomerCard::frmCustomerCard(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmCustomerCard"));
     setWindowTitle(QStringLiteral("Customer Information"));
@@ -265,23 +264,6 @@ bool frmCustomerCard::Event_KeyDown(int key)
     if (key == kEsc)
         closeWindow();
     return false;
-}
-
-void frmCustomerCard::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmCustomerCard::reject()
-{
-    closeWindow();
-}
-
-void frmCustomerCard::closeEvent(QCloseEvent* event)
-{
-    // A window-manager close acts as "Exit".
-    closeWindow();
-    QDialog::closeEvent(event);
 }
 
 void frmCustomerCard::keyPressEvent(QKeyEvent* event)
