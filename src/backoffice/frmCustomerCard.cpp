@@ -7,7 +7,7 @@
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/PaintedFrame.h"
 #include "app/widgets/PopupMenu.h"
-#include "backoffice/ReferenceEditors.h"
+#include "backoffice/frmCurrencyMaster.h"
 #include "backoffice/frmCustomerCardList.h"
 #include "data/modDBE_party.h"
 #include "data/modDBE_reference.h"
@@ -294,7 +294,7 @@ bool frmCustomerCard::txtCustID_MouseDown(int, int)
 
 void frmCustomerCard::cmdCurrencyEdit_Action()
 {
-    ReferenceEditors::open(ReferenceEditors::Kind::Currency, QStringLiteral("CUSTOMER_MASTER_FORM"));
+    frmCurrencyMaster::instance()->setCurrencyMasterCallerType(QStringLiteral("CUSTOMER_MASTER_FORM"));
 }
 
 // ---- save -------------------------------------------------------------------------------------------------
