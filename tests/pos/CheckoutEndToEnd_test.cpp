@@ -151,8 +151,8 @@ TEST_F(CheckoutEndToEndTest, ScannedItemsAreAddedCheckedOutPaidInTwoMediaAndPrev
     VedozAzuzov& report = frmShowReport::existing()->report();
     ASSERT_GE(report.state().PagesCount, 1);
     const QString text = report.page(0).plainText();
-    for (const char* expected : {"Tavlora Shop", "No.: INV1000", "Item 2001", "Item 2002", "75.00", "Cash", "30.00",
-                                 "Thanks for your order !"})
+    for (const char* expected : {"Tavlora Shop", "Invoice & Receipt", "No.: INV1000", "Item 2001", "Item 2002",
+                                 "Amt(EUR)", "75.00", "Receipt", "Cash", "30.00", "Thanks for your order !"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(output.printed.empty());
     click(frmShowReport::existing()->cmdExit);
@@ -176,11 +176,13 @@ TEST_F(CheckoutEndToEndTest, ScannedItemsAreAddedCheckedOutPaidInTwoMediaAndPrev
     EXPECT_EQ(invoiceText("paid_FC_amount || '|' || balance_amount"), "75.0|0.0");
     EXPECT_EQ(count("select count(*) from sales_invoice_master"), 1);
 
-    // One mail row for each checkout, to the customer with the shop in copy.
-    EXPECT_EQ(value("select group_concat(x) from (select Document_Code || '|' || Document_Type || '|' || To_Email || "
-                    "'|' || CC_Email as x from Email_Query_Pool order by EQP_ID)")
+    // One mail row for each checkout, to the customer with the shop in copy, waiting to be sent.
+    EXPECT_EQ(value("select group_concat(x) from (select Document_Code || '|' || Document_ID || '|' || Document_Type || "
+                    "'|' || Customer_Code || '|' || To_Email || '|' || CC_Email || '|' || Pool_Status as x "
+                    "from Email_Query_Pool order by EQP_ID)")
                   .toString(),
-              "INV1000|1|cash@example.com|shop@example.com,INV1000|1|cash@example.com|shop@example.com");
+              "INV1000|1000|1|CUC1000|cash@example.com|shop@example.com|0,"
+              "INV1000|1000|1|CUC1000|cash@example.com|shop@example.com|0");
 
     // The paid document draws both receipts and their total.
     VedozAzuzov paid;
