@@ -51,6 +51,19 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
     return ok;
 }
 
+bool openReplacement(QSaveFile& file)
+{
+    // No fallback to writing the file in place: a failure must leave it untouched.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!file.setPermissions(kOwnerOnly)) {
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
 bool restrict(const QString& path)
 {
     const QFileInfo info(path);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+class QSaveFile;
+
 namespace PrivateFile {
 
 inline constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -22,6 +24,10 @@ bool open(QFile& file, QIODevice::OpenMode mode);
 // Writes `bytes` as the whole file, under a temporary name renamed at the end so a reader never
 // sees half of it, with mode 0600. On failure the error is in `error` and an existing file stays.
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Opens `file` to stream a whole new content under a temporary name of mode 0600; commit() renames
+// it into place, and until then (or after cancelWriting()) the file at its name stays as it was.
+bool openReplacement(QSaveFile& file);
 
 // Narrows an existing file that its group or others may read or write to its owner. True when
 // the file is private afterwards (or does not exist).

@@ -7,6 +7,7 @@
 #include "app/widgets/ModalRunner.h"
 #include "app/widgets/PaintedFrame.h"
 #include "app/widgets/PopupMenu.h"
+#include "backoffice/DeDeliveryPicks.h"
 #include "pos/modDBE_invoice_ui.h"
 #include "backoffice/modDBE_party_ui.h"
 
@@ -215,6 +216,8 @@ void frmCustomerCardList::lbCustomerListing_GotFocus()
 
 void frmCustomerCardList::lbCustomerListing_DoubleClick()
 {
+    if (DeDeliveryPicks::customerPicked(CallerTypeDesc, lbCustomerListing))
+        return closeWindow();  // the batch return window's pick (double click only)
     pick();
 }
 

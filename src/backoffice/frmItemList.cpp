@@ -5,6 +5,7 @@
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/ListBox.h"
 #include "app/widgets/ModalRunner.h"
+#include "backoffice/DeDeliveryPicks.h"
 #include "backoffice/modDBE_item_ui.h"
 #include "data/modDBE_item.h"
 
@@ -96,6 +97,8 @@ void frmItemList::lbItemList_GotFocus()
 
 void frmItemList::lbItemList_DoubleClick()
 {
+    if (DeDeliveryPicks::itemPicked(CallerTypeDesc, lbItemList))
+        return closeWindow();  // the batch return window's pick (double click only)
     // A double click on the empty part of the list picks nothing.
     if (lbItemList->ListIndex() >= 0)
         pick(lbItemList->ListIndex());

@@ -763,6 +763,7 @@ const std::vector<Table>& tables()
          {
              {"idx_lpo_detail_no", "lpo_no"},
              {"idx_lpo_detail_item", "item_code"},
+             {"idx_lpo_detail_update", "last_update"},
          }},
 
         // Every received line is a goods receipt of its own; there is no header table.
@@ -914,6 +915,7 @@ const std::vector<Table>& tables()
          {
              {"idx_user_master_login", "user_id COLLATE NOCASE"},
              {"idx_user_master_name", "user_name"},
+             {"idx_user_master_update", "last_update"},
          }},
 
         // ---- taxes --------------------------------------------------------------------------

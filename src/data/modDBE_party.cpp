@@ -310,7 +310,27 @@ int Update_Vendor_Master(Vendor_Master_Structure v)
     const QString email = cleaned(v.Vendor_Email);
     if (emailHoldsLineBreak(email))
         return RowWriter::refuse(db, tag, QStringLiteral("the e-mail address holds a line break"));
-    return RowWriter::updateByKey(db, "vendor_master", vendorValues(v, email), "vendor_id", v.vendor_id, tag);
+    // Only what the vendor card shows and sets: balances, credit limit, opening balance, accounts
+    // and currency codes are kept by no window, so a save must not reset them.
+    const RowWriter::Values values = {
+        {"vendor_name", cleaned(v.Vendor_Name)},
+        {"vendor_address", cleaned(v.Vendor_Address)},
+        {"vendor_city", cleaned(v.Vendor_City)},
+        {"vendor_state", cleaned(v.Vendor_State)},
+        {"vendor_postal", cleaned(v.Vendor_Postal)},
+        {"vendor_country", cleaned(v.Vendor_Country)},
+        {"vendor_phone", cleaned(v.Vendor_Phone)},
+        {"vendor_Fax", cleaned(v.Vendor_Fax)},
+        {"vendor_email", email},
+        {"vendor_contact_name", cleaned(v.Vendor_Contact_Name)},
+        {"vendor_contact_phone", cleaned(v.Vendor_Contact_Phone)},
+        {"vendor_payment_terms", cleaned(v.Vendor_Payment_Terms)},
+        {"payment_terms_id", v.payment_terms_id},
+        {"currency_symbol", cleaned(v.Currency_Symbol)},
+        {"vendor_comments", cleaned(v.Vendor_Comments)},
+        {"last_update", modGlobal::nowSqlDateTime()},
+    };
+    return RowWriter::updateByKey(db, "vendor_master", values, "vendor_id", v.vendor_id, tag);
 }
 
 QString getVendorMaster_CompanyName(int vendorId)

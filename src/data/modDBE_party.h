@@ -49,8 +49,10 @@ int getTheLast_Vendor_Master_ID();
 // or failed (logged). No row is written when the next id cannot be read. `newId`, when given,
 // receives the id taken.
 int Insert_Vendor_Master(modDataType::Vendor_Master_Structure vendor, int* newId = nullptr);
-// Rewrites every column but vendor_id of the record's vendor. 1 written, 0 when no row has the
-// id, the e-mail address holds a line break or the database fails (logged).
+// Rewrites the columns the vendor card edits (name, address, city, state, postal, country,
+// phones, fax, e-mail, contact, comments), the payment term's name and id, the currency symbol
+// and last_update; every other column keeps its value. 1 written, 0 when no row has the id, the
+// e-mail address holds a line break or the database fails (logged).
 int Update_Vendor_Master(modDataType::Vendor_Master_Structure vendor);
 // vendor_name; "" when no row has the id or on a database error.
 QString getVendorMaster_CompanyName(int vendorId);

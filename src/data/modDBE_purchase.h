@@ -33,8 +33,12 @@ int getTheLast_PO_Detail_ID();
 int Insert_LPO_Detail(modDataType::LPO_Detail_Structure line);
 
 // ---- quantity on order ------------------------------------------------------------------------------------
-// Sum over the item's lines that are not fully received of what is still to come: ordered less
-// received less voided, a line never counting below 0. 0 when none, and on a database error (logged).
+// The item's quantity on order: the sum over its lines of ordered less received less voided, a
+// line never counting below 0. 1 read (0 when there are no lines); -1 on a database error, logged
+// under `tag` (the statement with the item code, then the error), quantity untouched.
+int readQuantityOnOrder(int itemId, const QString& tag, int& quantity);
+// The same figure; 0 when nothing is on order and on a database error (logged under
+// "modDBE.getProduct_Purchase_Order_Qty()"). A caller that stores it checks the error first.
 int getProduct_Purchase_Order_Qty(int itemId);
 // Overwrites the item's purchase_order_qty; the audit line follows a successful write only.
 // 1 written, 0 no such item or a database error (logged).

@@ -65,14 +65,13 @@ int Insert_LPO_Detail(LPO_Detail_Structure d)
                                   QStringLiteral("no purchase order line id"));
 }
 
-int getProduct_Purchase_Order_Qty(int itemId)
+int readQuantityOnOrder(int itemId, const QString& tag, int& quantity)
 {
-    static const QString tag = QStringLiteral("modDBE.getProduct_Purchase_Order_Qty()");
-    // A line both partly received and voided can come out below 0; it then adds nothing rather
-    // than taking units off the other lines.
+    // Per line: ordered less received less voided, never below 0, so an over-received or partly
+    // voided line takes nothing off the other lines. Fully received and voided lines give 0.
     const QString sql = QStringLiteral(
         "select sum(max(0, coalesce(lpo_qty, 0) - coalesce(received_qty, 0) - coalesce(void_qty, 0))) as Sum_PO_Qty "
-        "from LPO_Detail where item_code = ?1 and received_qty < lpo_qty");
+        "from LPO_Detail where item_code = ?1");
     const QString code = QStringLiteral("ITE") + QString::number(itemId);
     SqlConnection& db = App::RSysDB();
     SqlStatement q = db.prepare(sql);
@@ -80,9 +79,18 @@ int getProduct_Purchase_Order_Qty(int itemId)
     if (!q.next()) {
         modGlobal::WriteLog(tag, QStringLiteral("SQL: ") + DbeSupport::statementWithValues(sql, {code}));
         db.logError(tag);
-        return 0;
+        return -1;
     }
-    return q.intAt(0);
+    quantity = q.isNull(0) ? 0 : q.intAt(0);
+    return 1;
+}
+
+int getProduct_Purchase_Order_Qty(int itemId)
+{
+    int quantity = 0;
+    return readQuantityOnOrder(itemId, QStringLiteral("modDBE.getProduct_Purchase_Order_Qty()"), quantity) == 1
+               ? quantity
+               : 0;
 }
 
 int Update_Item_Master_Purchase_Order_Qty_Direct(int itemId, int quantity)

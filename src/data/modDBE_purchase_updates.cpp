@@ -5,6 +5,7 @@
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
 #include "data/modDBE_item.h"
+#include "data/modDBE_purchase.h"
 
 #include <QVariant>
 
@@ -152,22 +153,7 @@ double getLPO_Detail_Item_Amount(int lpoDetailId)
 
 int readProduct_Remain_Purchase_Order_Qty(int itemId, int& quantity)
 {
-    const QString tag = QStringLiteral("modDBE.getProduct_Remain_Purchase_Order_Qty()");
-    const QString sql = QStringLiteral(
-        "select sum(coalesce(lpo_qty, 0) - coalesce(received_qty, 0)) Sum_PO_Qty from LPO_Detail "
-        "where item_code = ?1 and coalesce(void_qty, 0) = 0");
-    const QString code = modDBE::itemCode(itemId);
-    SqlConnection& db = App::RSysDB();
-    SqlStatement q = db.prepare(sql);
-    q.bind(1, code);
-    if (!q.next()) {
-        modGlobal::WriteLog(tag, QStringLiteral("SQL: ") + QString(sql).replace(QStringLiteral("?1"),
-                                                                               QLatin1Char('\'') + code + QLatin1Char('\'')));
-        db.logError(tag);
-        return -1;
-    }
-    quantity = q.isNull(0) ? 0 : q.intAt(0);
-    return 1;
+    return readQuantityOnOrder(itemId, QStringLiteral("modDBE.getProduct_Remain_Purchase_Order_Qty()"), quantity);
 }
 
 int getProduct_Remain_Purchase_Order_Qty(int itemId)

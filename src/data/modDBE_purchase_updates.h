@@ -24,10 +24,10 @@ double getLPO_Detail_Unit_Price(int lpoDetailId);
 double getLPO_Detail_Item_Amount(int lpoDetailId);
 
 // ---- quantity still on order ----------------------------------------------------------------------
-// Sum of lpo_qty - received_qty over the item's lines that are not voided (void_qty 0); not
-// clamped. 1 read (0 when there are no such lines); -1 on a database error (logged under
-// "modDBE.getProduct_Remain_Purchase_Order_Qty()": the statement with the item code, then the
-// error), quantity untouched.
+// The item's quantity on order, the same figure as getProduct_Purchase_Order_Qty (ordered less
+// received less voided per line, never below 0). 1 read (0 when there are no lines); -1 on a
+// database error (logged under "modDBE.getProduct_Remain_Purchase_Order_Qty()": the statement
+// with the item code, then the error), quantity untouched.
 int readProduct_Remain_Purchase_Order_Qty(int itemId, int& quantity);
 // The same sum; 0 when nothing is on order and on a database error. Never store this result:
 // a failed read would zero the item's figure. Use Refresh_Item_Master_Purchase_Order_Qty.

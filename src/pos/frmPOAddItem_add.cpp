@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/MessageService.h"
+#include "app/Session.h"
 #include "app/modGlobal.h"
 #include "app/modGlobal_lists.h"
 #include "app/widgets/ListBox.h"
@@ -11,6 +12,7 @@
 #include "data/modDBE_purchase.h"
 #include "pos/modDBE_purchase_ui.h"
 #include "data/modDBE_purchase_updates.h"
+#include "data/modDBE_users.h"
 #include "pos/frmSalesInvoice.h"
 
 #include <QCheckBox>
@@ -34,16 +36,21 @@ double numberIn(const QLabel* label)
     return modGlobal::leadingNumber(label->text());
 }
 
-// Stores the line of a saved purchase order with the header figures the screen now shows and the
-// item's quantity on order: all of it or nothing.
-bool storeOnSavedOrder(const modDataType::LPO_Detail_Structure& line, int orderId, int itemId)
+// Stores the line of a saved purchase order, the order's totals and balance as the screen now
+// shows them with the line, and the item's quantity on order: all of it or nothing. The order's
+// dates, currency and other header columns are left as stored.
+bool storeOnSavedOrder(modDataType::LPO_Detail_Structure& line, int orderId, int itemId)
 {
     frmSalesInvoice* screen = frmSalesInvoice::instance();
     SqlConnection& db = App::RSysDB();
     SqlTransaction tx(db);
-    if (!tx.started() || modDBE::Insert_LPO_Detail(line) != 1)
+    if (!tx.started())
+        return false;
+    line.lpo_detail_id = modDBE::getTheLast_PO_Detail_ID();
+    if (line.lpo_detail_id == 0 || modDBE::Insert_LPO_Detail(line) != 1)
         return false;
 
+    modGlobal::AddRow_PO_Form_DetailList(line);
     modGlobal::setPO_AllAmtAndRate();
     screen->lbBalanceAmt->setText(modGlobal::getRoundedAndFormatedWith2DigitString(
         numberIn(screen->lbTotalAmt) - modDBE::getLPO_Master_Paid_To_Vendor_Amount(orderId)));
@@ -54,29 +61,36 @@ bool storeOnSavedOrder(const modDataType::LPO_Detail_Structure& line, int orderI
         || modDBE::Update_PO_Master_Disc_Percent(orderId, numberIn(screen->lbDiscRate)) != 1
         || modDBE::Update_PO_Master_Balance_amount(orderId, numberIn(screen->lbBalanceAmt)) != 1)
         return false;
-    db.clearError();
-    const int onOrder = modDBE::getProduct_Purchase_Order_Qty(itemId);
-    if (db.lastErrorCode() != 0 || modDBE::Update_Item_Master_Purchase_Order_Qty_Direct(itemId, onOrder) != 1)
+    int onOrder = 0;
+    if (modDBE::readQuantityOnOrder(itemId, QStringLiteral("modDBE.getProduct_Purchase_Order_Qty()"), onOrder) != 1
+        || modDBE::Update_Item_Master_Purchase_Order_Qty_Direct(itemId, onOrder) != 1)
         return false;
     return tx.commit();
 }
 
-}  // namespace
-
-int frmPOAddItem::setPOtemListCallerType(const QString& callerType)
+// Purchase orders are the administrator's, by the session's user.
+bool currentUserMayOrder()
 {
-    CallerTypeDesc = callerType;
-    return 0;
+    const int userId = Session::currentUserId();
+    return userId != 0 && modDBE::getUserMaster_CashierFlag(userId) == 0;
 }
+
+}  // namespace
 
 void frmPOAddItem::ProcessAddPOItem()
 {
     const QString itemIdText = txtItemID->text();
-    const int quantity = int(modGlobal::leadingNumber(txtOrderQty->text()));
+    double typed = 0;
+    const int quantity = readOrderQuantity(txtOrderQty->text(), typed) ? int(typed) : 0;
     const double price = modGlobal::leadingNumber(txtPurchasePrice->text());
-    const double amount = price * quantity;
+    const double amount = Calculate_PO_Detail_Item_Amount(quantity, price);
     if (!(amount > 0)) {
         MessageService::showBox(QStringLiteral("The purchase order qty cannot be <=0"));
+        if (!isVisible()) {
+            // Filled hidden for a quick sale: nobody could correct it, so it must not linger.
+            closeWindow();
+            return;
+        }
         txtOrderQty->setFocus();
         txtOrderQty->selectAll();
         return;
@@ -85,12 +99,16 @@ void frmPOAddItem::ProcessAddPOItem()
     frmSalesInvoice* screen = frmSalesInvoice::instance();
     const bool saved = !screen->lbPO_No->text().isEmpty();
     const int orderId = int(modGlobal::leadingNumber(screen->lbPO_No->text()));
+    if (saved && !currentUserMayOrder()) {
+        // Stored at once, so the right is checked here, where the write happens.
+        MessageService::showBox(QStringLiteral("Only administrator can create PO."));
+        if (!isVisible())
+            closeWindow();
+        return;
+    }
 
     PO_Detail = modDataType::LPO_Detail_Structure();
     if (saved) {
-        PO_Detail.lpo_detail_id = modDBE::getTheLast_PO_Detail_ID();
-        if (PO_Detail.lpo_detail_id == 0)
-            return;
         PO_Detail.LPO_No = QStringLiteral("LPO") + screen->lbPO_No->text();
         PO_Detail.Unit_Code = "0";
         PO_Detail.Unit_Name = "EACH";
@@ -107,24 +125,25 @@ void frmPOAddItem::ProcessAddPOItem()
     PO_Detail.TaxType = chbTaxable->isChecked() ? "TAXABLE" : "EXEMPTED";
     PO_Detail.Item_Type = lineFlagOfItemType(modDBE::getProductType(itemIdText));
 
-    modGlobal::AddRow_PO_Form_DetailList(PO_Detail);
     if (!saved) {
+        modGlobal::AddRow_PO_Form_DetailList(PO_Detail);
         modGlobal::setPO_AllAmtAndRate();
         screen->lbBalanceAmt->setText(screen->lbTotalAmt->text());
         closeWindow();
         return;
     }
 
-    const int listedRow = screen->lbPO_Detail_List->LastIndex();
     const bool stored = storeOnSavedOrder(PO_Detail, orderId, int(modGlobal::leadingNumber(itemIdText)));
-    if (!stored)
-        screen->lbPO_Detail_List->RemoveRow(listedRow);
     // The screen shows what the database holds, whether the line went in or not.
     modDBE::setPO_Form_Master(orderId);
+    screen->lbPO_Detail_List->DeleteAllRows();
     modDBE::setPO_Form_Detail(orderId);
     modGlobal::setPO_TaxableSubTotal();
     if (!stored) {
-        MessageService::showBox(App::RSysDB().errorText());
+        MessageService::showBox(QStringLiteral("The item was not added to the purchase order: ")
+                                + App::RSysDB().errorText());
+        if (!isVisible())
+            closeWindow();
         return;
     }
     closeWindow();

@@ -68,10 +68,10 @@ TEST(POLineQuantities, QuantityStillOnOrderAndItsStoredFigure)
     addLine({.id = 1000, .itemId = 2000, .orderedQty = 5});
     addLine({.id = 1001, .itemId = 2000, .orderedQty = 4, .receivedQty = 4});
     addLine({.id = 1002, .itemId = 2000, .orderedQty = 7, .voidQty = 7});
-    addLine({.id = 1003, .itemId = 2001, .orderedQty = 2, .receivedQty = 3});   // over-received: -1
-    addLine({.id = 1004, .itemId = 2001, .orderedQty = 9, .voidQty = 2});       // voided: left out
+    addLine({.id = 1003, .itemId = 2001, .orderedQty = 2, .receivedQty = 3});   // over-received: 0, never -1
+    addLine({.id = 1004, .itemId = 2001, .orderedQty = 9, .voidQty = 2});       // partly voided: 7
     EXPECT_EQ(modDBE::getProduct_Remain_Purchase_Order_Qty(2000), 5);
-    EXPECT_EQ(modDBE::getProduct_Remain_Purchase_Order_Qty(2001), -1);
+    EXPECT_EQ(modDBE::getProduct_Remain_Purchase_Order_Qty(2001), 7);
     EXPECT_EQ(modDBE::getProduct_Remain_Purchase_Order_Qty(4711), 0);
 
     EXPECT_EQ(modDBE::Refresh_Item_Master_Purchase_Order_Qty(2000), 1);

@@ -128,8 +128,39 @@ TEST(QuantityOnOrder, SumsWhatIsStillToComeByLine)
         setLine(id, c.received, c.voided);
         EXPECT_EQ(modDBE::getProduct_Purchase_Order_Qty(1006), c.contributes)
             << c.qty << " " << c.received << " " << c.voided;
+        EXPECT_EQ(modDBE::getProduct_Remain_Purchase_Order_Qty(1006), c.contributes)
+            << c.qty << " " << c.received << " " << c.voided;
         exec("DELETE FROM LPO_Detail WHERE item_code = 'ITE1006';");
         ++id;
+    }
+
+    // The states the program makes (a line pending, settled, voided, or voided and then settled),
+    // mixed on one item: the figure is the same by either reading, and equals both sums (over
+    // lines not fully received: ordered - received - voided; over lines not voided: ordered -
+    // received).
+    struct State {
+        int received, voided;
+    };
+    const State states[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};  // 1: the whole ordered quantity
+    for (int mask = 0; mask < 256; mask += 37) {
+        exec("DELETE FROM LPO_Detail WHERE item_code = 'ITE1007';");
+        int sumNotReceived = 0;
+        int sumNotVoided = 0;
+        for (int line = 0; line < 4; ++line) {
+            const int qty = 2 + line;
+            const State st = states[(mask >> (2 * line)) & 3];
+            const int received = st.received * qty;
+            const int voided = st.voided * qty;
+            addPOLine(poLine(4000 + line, 4000, 1007, qty));
+            setLine(4000 + line, received, voided);
+            if (received < qty)
+                sumNotReceived += qty - received - voided;
+            if (voided == 0)
+                sumNotVoided += qty - received;
+        }
+        EXPECT_EQ(sumNotReceived, sumNotVoided) << mask;
+        EXPECT_EQ(modDBE::getProduct_Purchase_Order_Qty(1007), sumNotReceived) << mask;
+        EXPECT_EQ(modDBE::getProduct_Remain_Purchase_Order_Qty(1007), sumNotReceived) << mask;
     }
 
     // Item codes match as whole texts.

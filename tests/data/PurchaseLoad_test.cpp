@@ -4,6 +4,7 @@
 #include "app/widgets/ImageWell.h"
 #include "pos/modDBE_purchase_ui.h"
 #include "pos/frmPOAddItem.h"
+#include "app/widgets/TextField.h"
 #include "support/TestEnv.h"
 
 #include <QBuffer>

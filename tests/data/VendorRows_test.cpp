@@ -99,12 +99,14 @@ TEST(VendorRows, CleanedAndUnchangedColumns)
     EXPECT_EQ(column(1001, "vendor_name").toString(), "");
 }
 
-TEST(VendorRows, UpdateRewritesEverythingButTheIdAndRenewsTheTime)
+TEST(VendorRows, UpdateRewritesTheCardsColumnsAndKeepsTheRest)
 {
     TempInstall install;
     LogWatch log(install);
     ASSERT_EQ(modDBE::Insert_Vendor_Master(named("Old", 1000)), 1);
-    exec("UPDATE vendor_master SET last_update = '2001-01-01 00:00:00', vendor_comments = 'old';");
+    exec("UPDATE vendor_master SET last_update = '2001-01-01 00:00:00', vendor_comments = 'old', vendor_balance = 80.5, "
+         "vendor_credit_limit = 500, vendor_ob_amount = 12, ap_account_no = 'AP-7', currency_code = 'USD', "
+         "vendor_currency_code = 'USD', company_prefix = 'XY';");
     Vendor_Master_Structure v = named(" New ");
     v.vendor_id = 1000;
     v.Currency_Symbol = "US$";
@@ -114,6 +116,14 @@ TEST(VendorRows, UpdateRewritesEverythingButTheIdAndRenewsTheTime)
     EXPECT_EQ(column(1000, "payment_terms_id").toInt(), 0);
     EXPECT_EQ(column(1000, "currency_symbol").toString(), "US$");
     EXPECT_NE(column(1000, "last_update").toString(), "2001-01-01 00:00:00");
+    // No window keeps these: a save leaves them as they were.
+    EXPECT_DOUBLE_EQ(column(1000, "vendor_balance").toDouble(), 80.5);
+    EXPECT_DOUBLE_EQ(column(1000, "vendor_credit_limit").toDouble(), 500);
+    EXPECT_DOUBLE_EQ(column(1000, "vendor_ob_amount").toDouble(), 12);
+    EXPECT_EQ(column(1000, "ap_account_no").toString(), "AP-7");
+    EXPECT_EQ(column(1000, "currency_code").toString(), "USD");
+    EXPECT_EQ(column(1000, "vendor_currency_code").toString(), "USD");
+    EXPECT_EQ(column(1000, "company_prefix").toString(), "XY");
     EXPECT_EQ(modDBE::getTheLast_Vendor_Master_ID(), 1001);
 
     v.vendor_id = 4711;  // no such vendor: nothing is created

@@ -9,6 +9,7 @@
 #include "backoffice/frmCurrencyMaster.h"
 #include "backoffice/frmCustomerCard.h"
 #include "backoffice/frmDeDelivery.h"
+#include "backoffice/frmDeDeliveryMasterList.h"
 #include "backoffice/frmDeDelivery_RentedItem.h"
 #include "backoffice/frmFamilyMaster.h"
 #include "backoffice/frmItemList.h"
@@ -95,6 +96,7 @@ const WindowCase kWindows[] = {
     {"frmPO_Master_List", &openInstance<frmPO_Master_List>},
     {"frmPurchaseReceive", &openInstance<frmPurchaseReceive>},
     {"frmDeDelivery", &openInstance<frmDeDelivery>},
+    {"frmDeDeliveryMasterList", &openInstance<frmDeDeliveryMasterList>},
     {"frmDeDelivery_RentedItem", &openInstance<frmDeDelivery_RentedItem>},
     {"frmCalendarEvent", &openInstance<frmCalendarEvent>},
     {"frmSendMail", &openInstance<frmSendMail>},

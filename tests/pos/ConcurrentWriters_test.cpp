@@ -57,8 +57,10 @@ private:
             }
             ++(ok ? committed_ : refused_);
             // A breath between commits, as any real writer takes: the program's writers must
-            // find the lock free now and then, or they would only wait out their busy timeout.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // find the lock free now and then, or they would only wait out their busy timeout
+            // (SQLite's busy wait polls, it does not queue, so a writer that never pauses can
+            // starve the other one on a loaded machine).
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
     }
 
