@@ -12,6 +12,7 @@
 #include "backoffice/frmStartEndDateTimeChange.h"
 #include "data/DbTestSupport.h"
 #include "data/LogWatch.h"
+#include "data/modDBE_mail.h"
 #include "mail/frmSendMail.h"
 #include "reports/documents/ReportBuilders.h"
 #include "reports/engine/ReportPreview_ui.h"
@@ -368,6 +369,21 @@ TEST_F(ReportWindow, PrintAndPdfActOnlyOnALayoutAndGoThroughTheOutput)
 TEST_F(ReportWindow, SendToMailOpensTheMailWindowForAChosenDocumentOrAReport)
 {
     frmReport* w = open();
+    w->lbInvoiceList->AddRow({"1000", "Anna"});
+    w->lbInvoiceList->setListIndex(0);
+    // Without a mail account the send-mail window says so and does not stay.
+    QTest::mouseClick(w->cmdSendToMail, Qt::LeftButton);
+    EXPECT_EQ(messages.dialogMessages(), QStringList{"Please set the email SMTP config first"});
+    EXPECT_TRUE(frmSendMail::existing() == nullptr || !frmSendMail::existing()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    modDataType::Email_Account_Config_Structure account;
+    account.EAC_ID = 1000;
+    account.Server_Name = "127.0.0.1";
+    account.server_port = 2525;
+    account.From_Email = "shop@example.com";
+    ASSERT_EQ(modDBE::Insert_Email_Account_Config(account), 1);
+    w->lbInvoiceList->DeleteAllRows();
     QTest::mouseClick(w->cmdSendToMail, Qt::LeftButton);  // "Invoice" without a chosen row
     EXPECT_EQ(frmSendMail::existing(), nullptr);
     w->lbInvoiceList->AddRow({"1000", "Anna"});

@@ -990,7 +990,10 @@ void frmReport::ProcessSendEmailForm()
     cleanSearchField(*row);
     if (row->document != DocumentKind::None && resultListOf(*row)->ListIndex() < 0)
         return;  // no document chosen: nothing to mail
+    // Without a mail account the window has said so and closed itself.
     frmSendMail* mail = frmSendMail::instance();
+    if (!mail->isOpen())
+        return;
     mail->show();
     mail->raise();
     mail->activateWindow();
