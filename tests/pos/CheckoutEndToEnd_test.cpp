@@ -232,7 +232,7 @@ TEST_F(CheckoutEndToEndTest, AQuickSaleAddsScannedItemsAtOncePaysPrintsTheRollAn
     EXPECT_DOUBLE_EQ(modGlobal::leadingNumber(screen->lbTotalAmt->text()), 0);
 }
 
-TEST_F(CheckoutEndToEndTest, AFailedReceiptSumPrintsZeroAndLogsTheStatement)
+TEST_F(CheckoutEndToEndTest, AFailedReceiptSumLeavesTheRollUnfinishedAndLogsTheStatement)
 {
     setQuickSale(true);
     scan("BC2002");
@@ -244,20 +244,22 @@ TEST_F(CheckoutEndToEndTest, AFailedReceiptSumPrintsZeroAndLogsTheStatement)
     }
     ASSERT_EQ(count("select count(*) from receipt_master where receipt_to_code = 'INV1000'"), 1);
 
-    // The count and the receipt rows still read; only the sum fails.
+    // The count and the receipt rows still read; only the sum fails: no total of 0 is printed, the
+    // report stays unfinished and nothing is shown or printed.
     ASSERT_EQ(sqlite3_create_function(App::RSysDB().handle(), "sum", 1, SQLITE_UTF8, nullptr, nullptr, &failingStep,
                                       &failingFinal),
               SQLITE_OK);
+    RecordingOutput output;
     VedozAzuzov report;
-    modDBE::setReport_InvoiceWithReceipt_72(1000, false, report, 100);
-    ASSERT_GE(report.state().PagesCount, 1);
-    const QStringList lines = report.page(0).plainText().split('\n');
-    EXPECT_TRUE(lines.contains("Cash"));
-    const int total = lines.lastIndexOf("Total: ");
-    ASSERT_GE(total, 0) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines.value(total + 1), "0.00");
-    EXPECT_TRUE(lines.contains("Thanks for your order !"));
-    EXPECT_TRUE(install->logText().contains("SQL: select sum(receipt_fc_amount) as TotalReceiptAmount from "
-                                            "receipt_master where receipt_to_code="))
-        << install->logText().toStdString();
+    EXPECT_EQ(modDBE::setReport_InvoiceWithReceipt_72(1000, true, report, 100), 0);
+    EXPECT_TRUE(report.state().created);
+    EXPECT_FALSE(report.state().finished);
+    EXPECT_FALSE(report.preview().exists);
+    EXPECT_TRUE(output.printed.empty());
+    EXPECT_FALSE(report.page(0).plainText().contains("Thanks for your order !"));
+    const QString log = install->logText();
+    EXPECT_TRUE(log.contains("modDBE.setReport_InvoiceWithReceipt_72() : SQL: select sum(receipt_fc_amount) as "
+                             "TotalReceiptAmount from receipt_master where receipt_to_code = 'INV1000'"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("modDBE.setReport_InvoiceWithReceipt_72() : Database Error: "));
 }

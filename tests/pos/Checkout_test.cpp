@@ -5,7 +5,8 @@
 #include "data/DbeSupport.h"
 #include "data/modDBE_mail.h"
 #include "reports/ReportTestSupport.h"
-#include "reports/documents/InvoiceWithReceipt80Report.h"
+#include "reports/documents/SalesInvoiceDocuments.h"
+#include "reports/engine/frmShowReport.h"
 #include "reports/engine/VedozAzuzov.h"
 
 #include <QBuffer>
@@ -535,3 +536,62 @@ TEST_F(CheckoutTest, PrintDirectOnAPaperInCapitalsPrintsTheRollAndClosesThePrevi
     EXPECT_EQ(frmShowReport::existing(), nullptr);
     EXPECT_EQ(screen->lbInv_No->text(), "1000");  // no start-over outside quick sale
 }
+
+namespace {
+
+struct CheckoutPaper {
+    const char* code;
+    double width, height;
+};
+
+class CheckoutOnEveryPaper : public CheckoutTest, public ::testing::WithParamInterface<CheckoutPaper> {};
+
+}  // namespace
+
+TEST_P(CheckoutOnEveryPaper, PreviewsTheInvoiceWithReceiptsAndPrintsItDirectlyInQuickSale)
+{
+    const CheckoutPaper paper = GetParam();
+    RecordingOutput output;
+    setCompany("defaultpapertype", {paper.code});
+    listTwoLines();
+    screen->lbBalanceAmt->setText("0.00");
+    messages.answer(1);  // Confirm
+    messages.answer(1);  // Preview
+    EXPECT_FALSE(checkOut());
+    frmShowReport* preview = frmShowReport::existing();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    const VedozAzuzov& shown = preview->report();
+    EXPECT_TRUE(shown.state().finished);
+    EXPECT_EQ(shown.state().PaperWidth, shown.mm2px(paper.width));
+    EXPECT_EQ(shown.state().PaperHeight, shown.mm2px(paper.height));
+    EXPECT_TRUE(shown.page(0).plainText().split('\n').contains("Invoice & Receipt"));
+    EXPECT_TRUE(shown.page(0).plainText().contains("INV1000"));
+    EXPECT_TRUE(output.printed.empty());
+    preview->close();
+    flushDeletes();
+
+    // Quick sale: the next invoice goes straight to the printer on the same paper.
+    setQuickSale(true);
+    screen->set_Form_Start_Over();
+    screen->lbInv_Detail->AddRow(lineRow(2002, "NON_STOCK_SALES", 1, 20, 0, 20));
+    for (QLabel* l : {screen->lbSubTotal, screen->lbTotalAmt})
+        l->setText("20.00");
+    screen->lbBalanceAmt->setText("0.00");
+    EXPECT_FALSE(checkOut());
+    flushDeletes();
+    EXPECT_EQ(count("select count(*) from sales_invoice_master"), 2);
+    ASSERT_EQ(output.printed.size(), 1u);
+    EXPECT_EQ(output.printed[0].job.pagePixels.width(), shown.mm2px(paper.width));
+    EXPECT_FALSE(output.printed[0].sheets.empty());
+    EXPECT_EQ(frmShowReport::existing(), nullptr);
+    EXPECT_TRUE(screen->lbInv_No->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, CheckoutOnEveryPaper,
+                         ::testing::Values(CheckoutPaper{"A4", 210, 297}, CheckoutPaper{"a5", 210, 148},
+                                           CheckoutPaper{"72mm", 80, 200}, CheckoutPaper{"60mm", 57, 200}),
+                         [](const ::testing::TestParamInfo<CheckoutPaper>& info) {
+                             return std::string(info.param.code[0] == 'A' || info.param.code[0] == 'a' ? "Sheet" : "Roll")
+                                 + std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+                         });
