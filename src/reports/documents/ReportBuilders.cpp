@@ -1,7 +1,7 @@
 #include "reports/documents/ReportBuilders.h"
 
 #include "reports/documents/CreditDebitMemoReport.h"
-#include "reports/documents/InvoiceWithReceipt80Report.h"
+#include "reports/documents/SalesInvoiceDocuments.h"
 
 namespace ReportBuilders {
 
@@ -10,7 +10,10 @@ namespace {
 Table builtIn()
 {
     Table t;
-    t.invoiceWithReceipt.paper[2] = &modDBE::setReport_InvoiceWithReceipt_72;
+    t.invoice.paper = {&modDBE::setReport_Invoice_A4, &modDBE::setReport_Invoice_A5, &modDBE::setReport_Invoice_72,
+                       &modDBE::setReport_Invoice_60};
+    t.invoiceWithReceipt.paper = {&modDBE::setReport_InvoiceWithReceipt_A4, &modDBE::setReport_InvoiceWithReceipt_A5,
+                                  &modDBE::setReport_InvoiceWithReceipt_72, &modDBE::setReport_InvoiceWithReceipt_60};
     t.memoInvoice.paper[0] = &modDBE::setReport_CRDR_Invoice_A4;
     t.memoInvoice.paper[1] = &modDBE::setReport_CRDR_Invoice_A5;
     t.memoPurchaseOrder.paper[0] = &modDBE::setReport_CRDR_PO_A4;
