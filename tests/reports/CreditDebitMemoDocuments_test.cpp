@@ -4,14 +4,23 @@
 #include "SalesDocumentFixture.h"
 
 #include "reports/documents/CreditDebitMemoReport.h"
+#include "reports/documents/ReportBuilders.h"
 #include "reports/documents/SalesInvoiceDocuments.h"
+#include "reports/engine/ReportPreview_ui.h"
+#include "reports/window/frmReport.h"
+#include "app/widgets/ListBox.h"
+#include "app/widgets/PopupMenu.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <array>
 
 using namespace salesdoc;
 
 namespace {
+
+using MemoBuilder = int (*)(int documentId, bool printDirect, VedozAzuzov& report, int companyId);
 
 const QString kLegend =
     "0=Valid, -1=Refunded, Other e.g. : 1002 mean this amount is transfered to receipt ID 1002";
@@ -109,7 +118,7 @@ QList<QRect> rulesOf(const VedozAzuzov& report, int page)
 
 struct Paper {
     const char* name;
-    modDBE::MemoBuilder build;
+    MemoBuilder build;
     bool sheet;
     QList<double> widths;
     QStringList heading;
@@ -361,7 +370,7 @@ TEST_F(CreditDebitMemoDocuments, RollMemosStartHalfAMillimetreBelowThePageTop)
     const ReportTextItem* name = find(invoice.page(0), "Tavlora Rentals");
     ASSERT_NE(name, nullptr);
     const int invoiceTop = name->top;
-    for (modDBE::MemoBuilder build :
+    for (MemoBuilder build :
          {&modDBE::setReport_CRDR_Invoice_72, &modDBE::setReport_CRDR_Booking_72, &modDBE::setReport_CRDR_PO_72}) {
         build(build == &modDBE::setReport_CRDR_PO_72 ? 1007 : 1000, false, memo, 100);
         const ReportTextItem* first = find(memo.page(0), "Tavlora Rentals");
@@ -392,7 +401,7 @@ TEST_F(CreditDebitMemoDocuments, WithoutAdjustmentsTheHeadingIsFollowedByTheLege
 TEST_F(CreditDebitMemoDocuments, AMissingDocumentOrADatabaseErrorDrawsNothingAndIsLogged)
 {
     struct Case {
-        modDBE::MemoBuilder build;
+        MemoBuilder build;
         const char* tag;
         const char* notFound;
         const char* table;  // the adjustment table whose loss fails the build after the count
@@ -466,7 +475,7 @@ TEST_F(CreditDebitMemoDocuments, LongMemosRunOverPagesOnA5AndThe57mmRoll)
     for (int i = 1; i <= 200; ++i)
         addAr(5000 + i, "INV1000", "Credit", 5000 + i, 1, 0);
     struct Case {
-        modDBE::MemoBuilder build;
+        MemoBuilder build;
         QString heading;
         QList<double> widths;
         int amountColumn;
@@ -492,25 +501,50 @@ TEST_F(CreditDebitMemoDocuments, LongMemosRunOverPagesOnA5AndThe57mmRoll)
     }
 }
 
-TEST(CreditDebitMemoDispatch, EveryDocumentTypeAndPaperHasItsBuilder)
+TEST_F(CreditDebitMemoDocuments, TheReportWindowShowsEachMemoOnThePaperChosen)
 {
-    struct Case {
-        const char* type;
-        const char* paper;
-        modDBE::MemoBuilder expected;
+    const ReportBuilders::Table& t = ReportBuilders::table();
+    const std::array<MemoBuilder, 12> expected{
+        &modDBE::setReport_CRDR_Invoice_A4, &modDBE::setReport_CRDR_Invoice_A5, &modDBE::setReport_CRDR_Invoice_72,
+        &modDBE::setReport_CRDR_Invoice_60, &modDBE::setReport_CRDR_Booking_A4, &modDBE::setReport_CRDR_Booking_A5,
+        &modDBE::setReport_CRDR_Booking_72, &modDBE::setReport_CRDR_Booking_60, &modDBE::setReport_CRDR_PO_A4,
+        &modDBE::setReport_CRDR_PO_A5,      &modDBE::setReport_CRDR_PO_72,      &modDBE::setReport_CRDR_PO_60};
+    for (int i = 0; i < 12; ++i) {
+        const auto& family = i < 4 ? t.memoInvoice : i < 8 ? t.memoBooking : t.memoPurchaseOrder;
+        const MemoBuilder* target = family.paper[size_t(i % 4)].target<MemoBuilder>();
+        ASSERT_NE(target, nullptr) << i;
+        EXPECT_EQ(*target, expected[size_t(i)]) << i;
+    }
+
+    // The user picks the booking memo on the 57 mm roll and clicks the booking in the list.
+    frmReport* w = frmReport::instance();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto pick = [](PopupMenu* menu, const QString& entry) {
+        for (int i = 0; i < menu->ListCount(); ++i)
+            if (menu->List(i) == entry)
+                menu->setListIndex(i);
+        EXPECT_EQ(menu->Text(), entry);
     };
-    for (const Case& c : {Case{"Invoice", "A4", &modDBE::setReport_CRDR_Invoice_A4},
-                          Case{"invoice", "a5", &modDBE::setReport_CRDR_Invoice_A5},
-                          Case{"Invoice", "72mm", &modDBE::setReport_CRDR_Invoice_72},
-                          Case{"Invoice", "60MM", &modDBE::setReport_CRDR_Invoice_60},
-                          Case{"Booking", "A4", &modDBE::setReport_CRDR_Booking_A4},
-                          Case{"Booking", "A5", &modDBE::setReport_CRDR_Booking_A5},
-                          Case{"BOOKING", "72mm", &modDBE::setReport_CRDR_Booking_72},
-                          Case{"Booking", "60mm", &modDBE::setReport_CRDR_Booking_60},
-                          Case{"Purchase Order", "A4", &modDBE::setReport_CRDR_PO_A4},
-                          Case{"Purchase Order", "A5", &modDBE::setReport_CRDR_PO_A5},
-                          Case{"Purchase Order", "72mm", &modDBE::setReport_CRDR_PO_72},
-                          Case{" purchase order ", "60mm", &modDBE::setReport_CRDR_PO_60},
-                          Case{"Receipt", "A4", nullptr}, Case{"Invoice", "Letter", nullptr}})
-        EXPECT_EQ(modDBE::creditDebitMemoBuilderFor(c.type, c.paper), c.expected) << c.type << " " << c.paper;
+    pick(w->pmReportType, "Credit/Debit Report");
+    pick(w->pmCRDRDocumentType, "Booking");
+    pick(w->pmPrinterSelect, "60mm");
+    w->lbCRDRList->AddRow({"1000", "Ada Berg"});
+    QTest::mouseClick(w->lbCRDRList->viewport(), Qt::LeftButton, {},
+                      w->lbCRDRList->visualRect(w->lbCRDRList->model()->index(0, 0)).center());
+    VedozAzuzov& report = w->TBReport->engine();
+    ASSERT_TRUE(report.state().finished);
+    EXPECT_EQ(report.preview().zoom, 100);
+    EXPECT_EQ(report.state().PaperWidth, report.mm2px(57));
+    EXPECT_EQ(rowOf(report.page(0), "BKG/QUO(CR/DR)"), (QStringList{"BKG/QUO(CR/DR)", "No.: BKG1000"}));
+
+    // The purchase order memo on A4 for the same list row id is not found: the roll memo stays.
+    pick(w->pmCRDRDocumentType, "Purchase Order");
+    pick(w->pmPrinterSelect, "A4");
+    EXPECT_EQ(report.state().PaperWidth, report.mm2px(57));
+    EXPECT_EQ(tagged("modDBE.setReport_CRDR_PO_A4()"),
+              QStringList{"AP_Adjustment_Master not found with PO ID: 1000"});
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -264,33 +264,4 @@ int setReport_CRDR_PO_60(int orderId, bool printDirect, VedozAzuzov& report, int
     return rollMemo(builderTag("setReport_CRDR_PO_60"), MemoKind::Order, orderId, printDirect, report, false);
 }
 
-MemoBuilder creditDebitMemoBuilderFor(const QString& documentType, const QString& paper)
-{
-    struct Entry {
-        const char* type;
-        const char* paper;
-        MemoBuilder builder;
-    };
-    static const Entry entries[] = {
-        {"Invoice", "A4", &setReport_CRDR_Invoice_A4},
-        {"Invoice", "A5", &setReport_CRDR_Invoice_A5},
-        {"Invoice", "72mm", &setReport_CRDR_Invoice_72},
-        {"Invoice", "60mm", &setReport_CRDR_Invoice_60},
-        {"Booking", "A4", &setReport_CRDR_Booking_A4},
-        {"Booking", "A5", &setReport_CRDR_Booking_A5},
-        {"Booking", "72mm", &setReport_CRDR_Booking_72},
-        {"Booking", "60mm", &setReport_CRDR_Booking_60},
-        {"Purchase Order", "A4", &setReport_CRDR_PO_A4},
-        {"Purchase Order", "A5", &setReport_CRDR_PO_A5},
-        {"Purchase Order", "72mm", &setReport_CRDR_PO_72},
-        {"Purchase Order", "60mm", &setReport_CRDR_PO_60},
-    };
-    for (const Entry& e : entries) {
-        if (documentType.trimmed().compare(QLatin1String(e.type), Qt::CaseInsensitive) == 0
-            && paper.trimmed().compare(QLatin1String(e.paper), Qt::CaseInsensitive) == 0)
-            return e.builder;
-    }
-    return nullptr;
-}
-
 }  // namespace modDBE

@@ -36,11 +36,7 @@ int setReport_CRDR_PO_A5(int orderId, bool printDirect, VedozAzuzov& report, int
 int setReport_CRDR_PO_72(int orderId, bool printDirect, VedozAzuzov& report, int companyId);
 int setReport_CRDR_PO_60(int orderId, bool printDirect, VedozAzuzov& report, int companyId);
 
-using MemoBuilder = int (*)(int documentId, bool printDirect, VedozAzuzov& report, int companyId);
-
-// The memo builder of the report window's "Credit/Debit Report": document type "Invoice",
-// "Booking" or "Purchase Order", paper "A4", "A5", "72mm" or "60mm" (letter case ignored).
-// nullptr for anything else.
-MemoBuilder creditDebitMemoBuilderFor(const QString& documentType, const QString& paper);
+// The report window reaches these through ReportBuilders (memoInvoice, memoBooking,
+// memoPurchaseOrder); the memo window calls the A4 and A5 builders by the company's paper.
 
 }  // namespace modDBE

@@ -14,10 +14,12 @@ Table builtIn()
                        &modDBE::setReport_Invoice_60};
     t.invoiceWithReceipt.paper = {&modDBE::setReport_InvoiceWithReceipt_A4, &modDBE::setReport_InvoiceWithReceipt_A5,
                                   &modDBE::setReport_InvoiceWithReceipt_72, &modDBE::setReport_InvoiceWithReceipt_60};
-    t.memoInvoice.paper[0] = &modDBE::setReport_CRDR_Invoice_A4;
-    t.memoInvoice.paper[1] = &modDBE::setReport_CRDR_Invoice_A5;
-    t.memoPurchaseOrder.paper[0] = &modDBE::setReport_CRDR_PO_A4;
-    t.memoPurchaseOrder.paper[1] = &modDBE::setReport_CRDR_PO_A5;
+    t.memoInvoice.paper = {&modDBE::setReport_CRDR_Invoice_A4, &modDBE::setReport_CRDR_Invoice_A5,
+                           &modDBE::setReport_CRDR_Invoice_72, &modDBE::setReport_CRDR_Invoice_60};
+    t.memoBooking.paper = {&modDBE::setReport_CRDR_Booking_A4, &modDBE::setReport_CRDR_Booking_A5,
+                           &modDBE::setReport_CRDR_Booking_72, &modDBE::setReport_CRDR_Booking_60};
+    t.memoPurchaseOrder.paper = {&modDBE::setReport_CRDR_PO_A4, &modDBE::setReport_CRDR_PO_A5,
+                                 &modDBE::setReport_CRDR_PO_72, &modDBE::setReport_CRDR_PO_60};
     return t;
 }
 
