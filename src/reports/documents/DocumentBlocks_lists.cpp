@@ -4,6 +4,8 @@
 #include "data/SqlConnection.h"
 #include "reports/engine/VedozAzuzov.h"
 
+#include <QDateTime>
+
 namespace DocumentBlocks {
 
 namespace {
@@ -13,6 +15,17 @@ const QColor kWhite(255, 255, 255);
 const QColor kGrey(230, 230, 230);
 
 }  // namespace
+
+// ---- values -------------------------------------------------------------------------------------
+
+QString sqlDateTime(const QString& stored)
+{
+    QString text = stored.trimmed();
+    if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
+        text[10] = QLatin1Char('T');
+    const QDateTime when = QDateTime::fromString(text, Qt::ISODate);
+    return when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
 
 // ---- reading ------------------------------------------------------------------------------------
 

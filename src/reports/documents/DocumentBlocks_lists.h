@@ -24,6 +24,11 @@ class SqlStatement;
 
 namespace DocumentBlocks {
 
+// ---- values -------------------------------------------------------------------------------------
+
+// A stored date-time as SQL date-time text ("YYYY-MM-DD HH:MM:SS"); empty when it holds none.
+QString sqlDateTime(const QString& stored);
+
 // ---- reading ------------------------------------------------------------------------------------
 
 // The first company row (empty texts when there is none). False after a database error, logged

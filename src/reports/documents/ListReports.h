@@ -11,9 +11,10 @@
 // not read: the logo is company 100's, the letterhead the first company row.
 //
 // A database error while the company row or the set is read is logged under the builder's tag
-// and leaves the engine untouched. The reservation list runs two statements per item; a failing
-// one logs "Database Error: ..." under the builder's tag and leaves the report unfinished, never
-// shown or printed.
+// and leaves the engine untouched. The reservation list runs two statements per item
+// (modDBE::openRentalsOfItem); a failing one logs "Database Error: ..." under the builder's tag
+// ("moddbe.setReport_Item_Reserve_List_A4()" and its siblings) and leaves the report unfinished,
+// never shown or printed, with the rows written before it.
 #include <QString>
 
 class SqlStatement;
@@ -25,6 +26,31 @@ int setReport_Item_List_A4(SqlStatement& items, bool printDirect, VedozAzuzov& r
 int setReport_Item_List_A5(SqlStatement& items, bool printDirect, VedozAzuzov& report, int companyId);
 int setReport_Item_List_72(SqlStatement& items, bool printDirect, VedozAzuzov& report, int companyId);
 int setReport_Item_List_60(SqlStatement& items, bool printDirect, VedozAzuzov& report, int companyId);
+
+int setReport_Item_List_2_A4(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Item_List_2_A5(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Item_List_2_72(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Item_List_2_60(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+
+int setReport_Item_Reserve_List_A4(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Item_Reserve_List_A5(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Item_Reserve_List_72(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Item_Reserve_List_60(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+
+int setReport_Customer_List_A4(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Customer_List_A5(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Customer_List_72(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Customer_List_60(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+
+int setReport_DeDelivery_A4(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_DeDelivery_A5(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_DeDelivery_72(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_DeDelivery_60(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+
+int setReport_Goods_Receive_Detail_A4(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Goods_Receive_Detail_A5(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Goods_Receive_Detail_72(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_Goods_Receive_Detail_60(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
 
 using ListBuilder = int (*)(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int companyId);
 
