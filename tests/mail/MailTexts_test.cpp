@@ -284,3 +284,29 @@ TEST_F(MailTextsTest, AFailingStatementIsLoggedUnderTheTextsTagAndLeavesTheWindo
 }
 
 }  // namespace
+
+namespace {
+
+DocumentBlocks::DocumentRow statisticRow(const QString& item, const QString& name, const QVariant& quantity)
+{
+    DocumentBlocks::DocumentRow row;
+    row.set("item_no", item);
+    row.set("ITEM_NAME", name);
+    row.set("sales_quality", quantity);
+    return row;
+}
+
+TEST(MailTextFrame, TheStatisticBlockListsSoldThenRentedItemsUnderTheirHeadings)
+{
+    const QString rule(88, '-');
+    EXPECT_EQ(MailTexts::statisticBlock({}, {}),
+              "Item Sold (Non-rental)\n" + rule + "\n\n\nItem Sold (Rental)\n" + rule + "\n");
+    EXPECT_EQ(MailTexts::statisticBlock({statisticRow("ITE1000", "Mug", 3), statisticRow("ITE12", "Pot", -2)},
+                                        {statisticRow("ITE1003", "Tent", QVariant())}),
+              "Item Sold (Non-rental)\n" + rule +
+                  "\nItem No: ITE1000     Sold: 3    Mug\nItem No: ITE12     Sold: -2    Pot\n\n\n"
+                  "Item Sold (Rental)\n" + rule + "\nItem No: ITE1003     Count: 0    Tent\n");
+    EXPECT_EQ(MailTexts::fieldRow({"ID: 7", "Name: ", "Part No: "}), "ID: 7     Name:      Part No: \n");
+}
+
+}  // namespace
