@@ -5,6 +5,9 @@
 #include "data/DbeSupport.h"
 #include "data/modDBE_mail.h"
 #include "data/modDBE_receipt.h"
+#include "data/modDBE_reference.h"
+#include "data/modDBE_reservation.h"
+#include "reports/documents/DocumentBlocks_lists.h"
 
 #include <vector>
 
@@ -213,6 +216,18 @@ bool MailReader::readSum(const QString& sql, const QVariantList& values, double&
 bool MailReader::readCompany(DocumentRow& company)
 {
     return readFirst(kCompanySql, {}, company);
+}
+
+bool MailReader::readSet(SqlStatement& set, QList<DocumentRow>& rows)
+{
+    rows.clear();
+    while (set.next())
+        rows.append(rowOf(set));
+    if (!set.failed())
+        return true;
+    rows.clear();
+    App::RSysDB().logError(tag_);
+    return false;
 }
 
 QString customerAddress(const DocumentRow& customer)
@@ -573,6 +588,157 @@ MailText purchaseOrderMemos(int purchaseOrderId)
         body += adjustmentLine(row, false);
     mail.body = body;
     return mail;
+}
+
+// ---- the lists ---------------------------------------------------------------------------------
+
+namespace {
+
+// The frame of a list: company row, subject, header, then a body row per row of the set. A row
+// builder that returns false has met a database error (logged) and the text is dropped.
+template <typename RowText>
+MailText listText(SqlStatement& set, const char* title, const char* tag, RowText rowText)
+{
+    MailText mail;
+    MailReader read(QString::fromLatin1(tag));
+    DocumentRow company;
+    QList<DocumentRow> rows;
+    if (!read.readCompany(company) || !read.readSet(set, rows))
+        return mail;
+    const QString heading = QString::fromLatin1(title);
+    QString body = header(company, heading);
+    for (const DocumentRow& row : rows) {
+        if (!rowText(row, read, body))
+            return mail;
+    }
+    mail.subject = company.text(QStringLiteral("company_name")) + QLatin1Char(' ') + heading;
+    mail.body = body;
+    mail.write = true;
+    return mail;
+}
+
+QString wholeText(const DocumentRow& row, const char* column)
+{
+    return QString::number(row.whole(QString::fromLatin1(column)));
+}
+
+QString textOf(const DocumentRow& row, const char* column)
+{
+    return row.text(QString::fromLatin1(column));
+}
+
+QString dateTimeOf(const DocumentRow& row, const char* column)
+{
+    return DocumentBlocks::sqlDateTime(textOf(row, column));
+}
+
+QString withoutPrefix(const DocumentRow& row, const char* column)
+{
+    return DocumentBlocks::codeWithoutPrefix(textOf(row, column));
+}
+
+MailText itemListText(SqlStatement& items, bool first)
+{
+    return listText(items, first ? "Item List 1" : "Item List 2",
+                    first ? "modDBE.setSendEmailForm_Item_List_1()" : "modDBE.setSendEmailForm_Item_List_2()",
+                    [first](const DocumentRow& r, MailReader&, QString& body) {
+                        QStringList fields{
+                            QStringLiteral("ID: ") + wholeText(r, "Item_ID"),
+                            QStringLiteral("Name: ") + textOf(r, "item_name"),
+                            QStringLiteral("Family: ") + modDBE::getFamily_Name(r.whole(QStringLiteral("family_code"))),
+                            QStringLiteral("Category: ") +
+                                modDBE::getCategory_Name(r.whole(QStringLiteral("category_code"))),
+                        };
+                        if (first) {
+                            fields << QStringLiteral("Color: ") +
+                                          modDBE::getColor_Name(r.whole(QStringLiteral("color_code")))
+                                   << QStringLiteral("Size: ") +
+                                          modDBE::getSize_Name(r.whole(QStringLiteral("size_code")));
+                        } else {
+                            fields << QStringLiteral("Serial: ") + textOf(r, "item_serial")
+                                   << QStringLiteral("Barcode: ") + textOf(r, "item_Barcode");
+                        }
+                        fields << QStringLiteral("In Qty: ") + wholeText(r, "stock_in_hand")
+                               << QStringLiteral("Booked: ") + wholeText(r, "Booked_Qty")
+                               << QStringLiteral("Part No: ") + textOf(r, "part_no");
+                        body += fieldRow(fields);
+                        return true;
+                    });
+}
+
+}  // namespace
+
+MailText itemList1(SqlStatement& items)
+{
+    return itemListText(items, true);
+}
+
+MailText itemList2(SqlStatement& items)
+{
+    return itemListText(items, false);
+}
+
+MailText customerList(SqlStatement& customers)
+{
+    return listText(customers, "Customer List", "modDBE.setSendEmailForm_Customer_List()",
+                    [](const DocumentRow& r, MailReader&, QString& body) {
+                        body += fieldRow({QStringLiteral("ID: ") + wholeText(r, "Customer_ID"),
+                                          QStringLiteral("Company Name: ") + textOf(r, "customer_company"),
+                                          QStringLiteral("Contact Name: ") + textOf(r, "Customer_Name"),
+                                          QStringLiteral("Phone: ") + textOf(r, "Customer_Phone"),
+                                          QStringLiteral("Fax: ") + textOf(r, "Customer_Fax"),
+                                          QStringLiteral("Email: ") + textOf(r, "Customer_Email")});
+                        return true;
+                    });
+}
+
+MailText itemReserveList(SqlStatement& items)
+{
+    return listText(items, "Item Reserve List", "modDBE.setSendEmailForm_Item_Reserve_List()",
+                    [](const DocumentRow& r, MailReader& read, QString& body) {
+                        const int id = r.whole(QStringLiteral("Item_ID"));
+                        QList<modDBE::ReservedLine> lines;
+                        if (!modDBE::openRentalsOfItem(id, read.tag(), lines))
+                            return false;
+                        for (const modDBE::ReservedLine& l : lines)
+                            body += fieldRow({QStringLiteral("ID: ") + QString::number(id),
+                                              QStringLiteral("Name: ") + textOf(r, "item_name"),
+                                              QStringLiteral("Document No: ") + l.documentNo,
+                                              QStringLiteral("Start Date: ") + DocumentBlocks::sqlDateTime(l.rentStart),
+                                              QStringLiteral("End Date: ") + DocumentBlocks::sqlDateTime(l.rentEnd)});
+                        return true;
+                    });
+}
+
+MailText rentReturnList(SqlStatement& returns)
+{
+    return listText(returns, "Rent Return Report", "modDBE.setSendEmailForm_DeDelivery()",
+                    [](const DocumentRow& r, MailReader&, QString& body) {
+                        body += fieldRow({QStringLiteral("ID: ") + withoutPrefix(r, "Item_No"),
+                                          QStringLiteral("Item Name: ") + textOf(r, "item_name"),
+                                          QStringLiteral("Rent Date Range: From : ") + dateTimeOf(r, "Rent_Start_Date") +
+                                              QStringLiteral(" To : ") + dateTimeOf(r, "Rent_End_Date"),
+                                          QStringLiteral("Return Date: ") + dateTimeOf(r, "DeDelivery_Date"),
+                                          QStringLiteral("Invoice No: ") + withoutPrefix(r, "Sales_Inv_No"),
+                                          QStringLiteral("Remark: ") + textOf(r, "dedelivery_dtl_remark")});
+                        return true;
+                    });
+}
+
+MailText goodsReceiveList(SqlStatement& received)
+{
+    return listText(received, "Purchase Receive Report", "modDBE.setSendEmailForm_Goods_Receive_Detail()",
+                    [](const DocumentRow& r, MailReader&, QString& body) {
+                        body += fieldRow({QStringLiteral("ID: ") + withoutPrefix(r, "item_code"),
+                                          QStringLiteral("Item Desc.: ") + textOf(r, "item_desc") +
+                                              QStringLiteral(" (Arrive: ") + dateTimeOf(r, "last_update") +
+                                              QLatin1Char(')'),
+                                          QStringLiteral("Qty: ") + wholeText(r, "grn_qty"),
+                                          QStringLiteral("Po No.: ") + withoutPrefix(r, "lpo_no"),
+                                          QStringLiteral("Delivery Code: ") + textOf(r, "vendor_delivery_no"),
+                                          QStringLiteral("Remarks: ") + textOf(r, "grn_remark")});
+                        return true;
+                    });
 }
 
 }  // namespace MailTexts

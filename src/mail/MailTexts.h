@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+class SqlStatement;
+
 namespace MailTexts {
 
 using DocumentBlocks::DocumentRow;
@@ -69,6 +71,9 @@ public:
     bool readSum(const QString& sql, const QVariantList& values, double& sum);
     // The first company row; an empty row when there is none. False after an error.
     bool readCompany(DocumentRow& company);
+    // The rows of a result set handed over, from the row it stands before to its end. False when
+    // the set reports an error.
+    bool readSet(SqlStatement& set, QList<DocumentRow>& rows);
 
 private:
     void logFailure(const QString& sql, const QVariantList& values) const;
@@ -100,5 +105,24 @@ MailText bookingReceipts(int bookingId);
 MailText invoiceMemos(int invoiceId);
 MailText bookingMemos(int bookingId);
 MailText purchaseOrderMemos(int purchaseOrderId);
+
+// ---- the lists ---------------------------------------------------------------------------------
+// Each takes the result set of the report window's search (read to its end), writes subject and
+// body (result 0) and leaves the To field. A database error while the company row, the set or a
+// statement of the text is read is logged under the text's tag and leaves the window alone.
+
+// A row per item: id, name, family and category names, colour and size names (list 1) or serial
+// and barcode (list 2), quantity in hand, booked quantity, part number. Names looked up anew.
+MailText itemList1(SqlStatement& items);
+MailText itemList2(SqlStatement& items);
+// A row per customer: id, company, name, phone, fax, e-mail.
+MailText customerList(SqlStatement& customers);
+// A row per open rental of each item: its invoice lines not returned, then its booking lines not
+// invoiced.
+MailText itemReserveList(SqlStatement& items);
+// A row per returned rental line.
+MailText rentReturnList(SqlStatement& returns);
+// A row per received purchase order line.
+MailText goodsReceiveList(SqlStatement& received);
 
 }  // namespace MailTexts

@@ -71,4 +71,34 @@ int setSendEmailForm_CRDR_PO(int purchaseOrderId)
     return writeSendEmailForm(MailTexts::purchaseOrderMemos(purchaseOrderId));
 }
 
+int setSendEmailForm_Item_List_1(SqlStatement& items)
+{
+    return writeSendEmailForm(MailTexts::itemList1(items));
+}
+
+int setSendEmailForm_Item_List_2(SqlStatement& items)
+{
+    return writeSendEmailForm(MailTexts::itemList2(items));
+}
+
+int setSendEmailForm_Customer_List(SqlStatement& customers)
+{
+    return writeSendEmailForm(MailTexts::customerList(customers));
+}
+
+int setSendEmailForm_Item_Reserve_List(SqlStatement& items)
+{
+    return writeSendEmailForm(MailTexts::itemReserveList(items));
+}
+
+int setSendEmailForm_DeDelivery(SqlStatement& returns)
+{
+    return writeSendEmailForm(MailTexts::rentReturnList(returns));
+}
+
+int setSendEmailForm_Goods_Receive_Detail(SqlStatement& received)
+{
+    return writeSendEmailForm(MailTexts::goodsReceiveList(received));
+}
+
 }  // namespace modDBE

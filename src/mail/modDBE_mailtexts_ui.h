@@ -26,4 +26,13 @@ int setSendEmailForm_CRDR_Invoice(int invoiceId);
 int setSendEmailForm_CRDR_Booking(int bookingId);
 int setSendEmailForm_CRDR_PO(int purchaseOrderId);
 
+// The lists, from the result set of the report window's search (read to its end): always 0; the To
+// field is left as it is.
+int setSendEmailForm_Item_List_1(SqlStatement& items);
+int setSendEmailForm_Item_List_2(SqlStatement& items);
+int setSendEmailForm_Customer_List(SqlStatement& customers);
+int setSendEmailForm_Item_Reserve_List(SqlStatement& items);
+int setSendEmailForm_DeDelivery(SqlStatement& returns);
+int setSendEmailForm_Goods_Receive_Detail(SqlStatement& received);
+
 }  // namespace modDBE

@@ -87,6 +87,14 @@ TEST_F(MailTextsWindowTest, ATextFillsExactlyItsFieldsOfTheOpenWindow)
     EXPECT_EQ(w->subjectFld->text(), "");
     EXPECT_EQ(w->bodyFld->toPlainText(), "");
     EXPECT_EQ(w->toAddressFld->toPlainText(), "ann@example.com");
+
+    // A list: subject and body from the search's set, the recipient kept.
+    SqlStatement customers = App::RSysDB().prepare("select * from customer_master where Customer_ID = 1001");
+    EXPECT_EQ(modDBE::setSendEmailForm_Customer_List(customers), 0);
+    EXPECT_EQ(w->toAddressFld->toPlainText(), "ann@example.com");
+    EXPECT_EQ(w->subjectFld->text(), "Acme Customer List");
+    EXPECT_TRUE(w->bodyFld->toPlainText().endsWith("ID: 1001     Company Name: Ann AG     Contact Name: Ann     "
+                                                   "Phone:      Fax:      Email: ann@example.com\n"));
     EXPECT_TRUE(messages.dialogs().empty());
 }
 
