@@ -133,6 +133,10 @@ struct SheetLetterhead {
     QString row6Align = QStringLiteral("left");
 };
 void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const SheetLetterhead& head);
+// The same with another label before the date ("Print Date : ") and a text in row 5's right cell
+// ("Payment Term :").
+void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const SheetLetterhead& head,
+                     const QString& dateLabel, const QString& row5Right);
 
 // Rolls: seven company rows, the title beside "No.: " and the code, the date; then a 0.5 mm rule
 // between two 0.5 mm breaks.
@@ -149,6 +153,8 @@ struct RollLetterhead {
 };
 void rollLetterhead(DocumentFrame& frame, const DocumentRow& company, const RollLetterhead& head,
                     const RollHeadLook& look);
+// The seven company rows of a roll letterhead alone (white table, no rule after them).
+void rollCompanyBlock(DocumentFrame& frame, const DocumentRow& company, const RollHeadLook& look);
 
 // ---- parties --------------------------------------------------------------------------------------
 
