@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <list>
 #include <memory>
 
 namespace salesdoc {
@@ -54,9 +55,13 @@ inline QStringList rowOf(const ReportPage& page, const QString& first)
     return out;
 }
 
+// The pointer stays valid for the whole test program: the page's items are kept, not a
+// temporary copy.
 inline const ReportTextItem* find(const ReportPage& page, const QString& text)
 {
-    for (const ReportTextItem& t : page.texts())
+    static std::list<std::vector<ReportTextItem>> kept;
+    kept.push_back(page.texts());
+    for (const ReportTextItem& t : kept.back())
         if (t.text == text)
             return &t;
     return nullptr;
