@@ -191,13 +191,13 @@ bool DocumentFrame::readSum(const QString& sql, const QVariantList& values, doub
     return true;
 }
 
-void DocumentFrame::start(const ReportPaper& paper)
+void DocumentFrame::start(const ReportPaper& paper, double firstBreak)
 {
     paper_ = paper;
     const QImage logo = logoFileWritten_ ? QImage(programFile(kLogoFile)) : logoInMemory_;
     const QImage footer(programFile(QStringLiteral("footer.jpg")));
     paper.start(report_, logo, footer);
-    report_.writeBreakMM(2, false);
+    report_.writeBreakMM(firstBreak, false);
 }
 
 void DocumentFrame::finish(bool printDirect)
@@ -250,11 +250,11 @@ void rule(VedozAzuzov& report, double gap, double thickness)
 
 void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const SheetLetterhead& head)
 {
-    sheetLetterhead(frame, company, head, QStringLiteral("Date : "), QString());
+    sheetLetterhead(frame, company, head, QString());
 }
 
 void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const SheetLetterhead& head,
-                     const QString& dateLabel, const QString& row5Right)
+                     const QString& row5Right)
 {
     VedozAzuzov& report = frame.report();
     const CellStyle def = sheetDefault(true);
@@ -266,7 +266,7 @@ void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const She
                             cellOf(def, 50, right, {{"size", rightSize}, {"is_bold", bold}, {"halign", rightAlign}}));
     };
     row(company.text("company_name"), head.title, 15, false, 15);
-    row(company.text("company_address"), dateLabel + head.date, 10, true, 11);
+    row(company.text("company_address"), head.dateLabel + head.date, 10, true, 11);
     row(company.text("company_postal") + QLatin1Char(' ') + company.text("company_city"), head.numberLabel, 10, true,
         10);
     row(company.text("company_state") + QLatin1Char(' ') + company.text("company_country"), head.number, 10, true, 10);

@@ -77,8 +77,8 @@ int sheetOrder(const QString& tag, int orderId, bool printDirect, VedozAzuzov& r
     frame.start(a4 ? ReportPaper::A4() : ReportPaper::A5());
     sheetLetterhead(frame, doc.company,
                     {QStringLiteral("Purchase Order"), doc.date(), QStringLiteral("Purchase Order No :"), doc.number(),
-                     doc.order.text("LPO_PaymentTerm_Name"), QStringLiteral("left")},
-                    QStringLiteral("Date : "), QStringLiteral("Payment Term :"));
+                     doc.order.text("LPO_PaymentTerm_Name"), QStringLiteral("left"), QStringLiteral("Date : ")},
+                    QStringLiteral("Payment Term :"));
     orderPartyBlock(frame, doc.vendor, doc.company, a4 ? OrderPartyForm::A4 : OrderPartyForm::A5);
     orderSheetLineTable(frame, doc.lines, doc.currency());
     orderTotalsRows(frame, doc.totals(), doc.currency(), OrderTotalsLook::sheets());
@@ -158,8 +158,8 @@ int sheetReceipt(const QString& tag, const PaidDocument& kind, int documentId, b
     sheetLetterhead(frame, doc.company,
                     {QStringLiteral("Official Receipt"), printDate, QStringLiteral("Document No :"),
                      doc.document.text(QLatin1String(kind.numberColumn)),
-                     a4 ? QString() : QStringLiteral("Thanks for your order !"), QStringLiteral("left")},
-                    QStringLiteral("Print Date : "), QString());
+                     a4 ? QString() : QStringLiteral("Thanks for your order !"), QStringLiteral("left"),
+                     QStringLiteral("Print Date : ")});
     officialSheetReceiptsTable(frame, doc.receipts, doc.currency());
     stampField(frame, StampLook::sheet());
     closingBand(frame, ClosingLook::a4(),
