@@ -255,33 +255,4 @@ int setReport_Receipt_Booking_60(int bookingId, bool printDirect, VedozAzuzov& r
     return rollReceipt(builderTag("setReport_Receipt_Booking_60"), kBooking, bookingId, printDirect, report, false);
 }
 
-DocumentBuilder orderAndReceiptBuilderFor(const QString& kind, const QString& paper)
-{
-    struct Entry {
-        const char* kind;
-        const char* paper;
-        DocumentBuilder builder;
-    };
-    static const Entry entries[] = {
-        {"Purchase Order", "A4", &setReport_PO_A4},
-        {"Purchase Order", "A5", &setReport_PO_A5},
-        {"Purchase Order", "72mm", &setReport_PO_72},
-        {"Purchase Order", "60mm", &setReport_PO_60},
-        {"Invoice Receipt", "A4", &setReport_Receipt_Invoice_A4},
-        {"Invoice Receipt", "A5", &setReport_Receipt_Invoice_A5},
-        {"Invoice Receipt", "72mm", &setReport_Receipt_Invoice_72},
-        {"Invoice Receipt", "60mm", &setReport_Receipt_Invoice_60},
-        {"Booking Receipt", "A4", &setReport_Receipt_Booking_A4},
-        {"Booking Receipt", "A5", &setReport_Receipt_Booking_A5},
-        {"Booking Receipt", "72mm", &setReport_Receipt_Booking_72},
-        {"Booking Receipt", "60mm", &setReport_Receipt_Booking_60},
-    };
-    for (const Entry& e : entries) {
-        if (kind.trimmed().compare(QLatin1String(e.kind), Qt::CaseInsensitive) == 0
-            && paper.trimmed().compare(QLatin1String(e.paper), Qt::CaseInsensitive) == 0)
-            return e.builder;
-    }
-    return nullptr;
-}
-
 }  // namespace modDBE

@@ -12,8 +12,6 @@
 // - an order without lines, and an invoice or booking without receipts, draw nothing and log nothing;
 // - a database error on any read logs the statement and the error.
 // The engine is untouched in all these cases.
-#include "reports/documents/SalesInvoiceDocuments.h"
-
 #include <QString>
 
 class VedozAzuzov;
@@ -34,10 +32,5 @@ int setReport_Receipt_Booking_A4(int bookingId, bool printDirect, VedozAzuzov& r
 int setReport_Receipt_Booking_A5(int bookingId, bool printDirect, VedozAzuzov& report, int companyId);
 int setReport_Receipt_Booking_72(int bookingId, bool printDirect, VedozAzuzov& report, int companyId);
 int setReport_Receipt_Booking_60(int bookingId, bool printDirect, VedozAzuzov& report, int companyId);
-
-// The builder of a purchase-order or receipt document on a paper, for the report window and
-// checkout: kind "Purchase Order", "Invoice Receipt" or "Booking Receipt", paper "A4", "A5",
-// "72mm" or "60mm" (letter case ignored). nullptr for anything else.
-DocumentBuilder orderAndReceiptBuilderFor(const QString& kind, const QString& paper);
 
 }  // namespace modDBE
