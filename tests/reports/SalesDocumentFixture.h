@@ -9,8 +9,8 @@
 #include "reports/engine/VedozAzuzov.h"
 
 #include <QStringList>
+#include <deque>
 #include <gtest/gtest.h>
-#include <list>
 #include <memory>
 
 namespace salesdoc {
@@ -55,15 +55,15 @@ inline QStringList rowOf(const ReportPage& page, const QString& first)
     return out;
 }
 
-// The pointer stays valid for the whole test program: the page's items are kept, not a
-// temporary copy.
 inline const ReportTextItem* find(const ReportPage& page, const QString& text)
 {
-    static std::list<std::vector<ReportTextItem>> kept;
-    kept.push_back(page.texts());
-    for (const ReportTextItem& t : kept.back())
-        if (t.text == text)
-            return &t;
+    // texts() hands out a copy: keep the item found alive for the caller.
+    static std::deque<ReportTextItem> kept;
+    for (const ReportTextItem& t : page.texts())
+        if (t.text == text) {
+            kept.push_back(t);
+            return &kept.back();
+        }
     return nullptr;
 }
 
