@@ -191,13 +191,13 @@ bool DocumentFrame::readSum(const QString& sql, const QVariantList& values, doub
     return true;
 }
 
-void DocumentFrame::start(const ReportPaper& paper)
+void DocumentFrame::start(const ReportPaper& paper, double firstBreak)
 {
     paper_ = paper;
     const QImage logo = logoFileWritten_ ? QImage(programFile(kLogoFile)) : logoInMemory_;
     const QImage footer(programFile(QStringLiteral("footer.jpg")));
     paper.start(report_, logo, footer);
-    report_.writeBreakMM(2, false);
+    report_.writeBreakMM(firstBreak, false);
 }
 
 void DocumentFrame::finish(bool printDirect)

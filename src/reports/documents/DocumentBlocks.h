@@ -92,8 +92,8 @@ public:
     void log(const QString& message) const;
 
     // The page: header picture (the logo), footer picture ("footer.jpg"), createReportMM with the
-    // paper, then a 2 mm break. The first call on the engine.
-    void start(const ReportPaper& paper);
+    // paper, then the first break (2 mm unless a document asks otherwise). The first call on the engine.
+    void start(const ReportPaper& paper, double firstBreak = 2);
     // finishReportMM, showReportMM at the paper's zoom and, when asked, hides the preview window
     // and prints.
     void finish(bool printDirect);
