@@ -11,7 +11,6 @@
 #include "pos/modDBE_invoice_ui.h"
 #include "backoffice/modDBE_party_ui.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +37,7 @@ void noRecordFound()
 
 }  // namespace
 
-frmCustomerCardList::frmCustomerCardList(QWidget* parent) : QDialog(parent)
+frmCustomerCardList::frmCustomerCardList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmCustomerCardList"));
     setWindowTitle(QStringLiteral("Customer Listing"));
@@ -256,23 +255,6 @@ bool frmCustomerCardList::Event_KeyDown(int key)
     if (key == kEsc)
         closeWindow();
     return false;
-}
-
-void frmCustomerCardList::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmCustomerCardList::reject()
-{
-    closeWindow();
-}
-
-void frmCustomerCardList::closeEvent(QCloseEvent* event)
-{
-    // A window-manager close acts as "Exit".
-    closeWindow();
-    QDialog::closeEvent(event);
 }
 
 void frmCustomerCardList::keyPressEvent(QKeyEvent* event)

@@ -9,7 +9,6 @@
 #include "backoffice/modDBE_item_ui.h"
 #include "data/modDBE_item.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -24,7 +23,7 @@ bool sameText(const QString& a, const char* b)
 }
 }  // namespace
 
-frmItemList::frmItemList(QWidget* parent) : QDialog(parent)
+frmItemList::frmItemList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmItemList"));
     setWindowTitle(QStringLiteral("Item List"));
@@ -126,23 +125,6 @@ void frmItemList::pick(int row)
 void frmItemList::cmdExit_Action()
 {
     closeWindow();
-}
-
-void frmItemList::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmItemList::reject()
-{
-    // Esc has no meaning in the list; Exit and the close box close it.
-}
-
-void frmItemList::closeEvent(QCloseEvent* event)
-{
-    // The close box acts as Exit.
-    closeWindow();
-    QDialog::closeEvent(event);
 }
 
 void frmItemList::keyPressEvent(QKeyEvent* event)

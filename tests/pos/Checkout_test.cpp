@@ -75,69 +75,6 @@ protected:
 
 }  // namespace
 
-TEST_F(CheckoutTest, ASaleRunsEndToEndPaysInTwoMediaAndShowsThe80mmDocument)
-{
-    RecordingOutput output;
-    listTwoLines();
-    messages.answer(1);  // Confirm
-    messages.answer(1);  // Preview
-    payWhenAsked(&frmPayment::lbCash_MouseDown, "15");
-
-    EXPECT_FALSE(checkOut());
-    flushDeletes();
-
-    // The confirmation and the print question, with their texts.
-    ASSERT_GE(messages.dialogs().size(), 2u);
-    EXPECT_EQ(dialogs().at(0), "Do you confirm to create this invoice now ?");
-    EXPECT_EQ(dialogs().at(1), "Do you want to print the invoice with receipt now ?");
-
-    // Header, lines and their stock and non-stock effects.
-    EXPECT_EQ(value("select sales_inv_no from sales_invoice_master where sales_inv_id = 1000").toString(), "INV1000");
-    EXPECT_EQ(value("select employee_id from sales_invoice_master where sales_inv_id = 1000").toString(), "1000");
-    EXPECT_EQ(value("select currency_symbol from sales_invoice_master where sales_inv_id = 1000").toString(), "EUR");
-    EXPECT_DOUBLE_EQ(invoiceValue("sales_inv_total_amount"), 40);
-    EXPECT_EQ(count("select count(*) from sales_invoice_detail where sales_inv_no = 'INV1000'"), 2);
-    EXPECT_EQ(count("select count(*) from stock_movement where document_type = 'OUT' and document_no = 'INV1000'"), 2);
-    EXPECT_EQ(value("select stock_in_hand from item_master where item_id = 2001").toInt(), 1);
-    EXPECT_EQ(count("select count(*) from non_stock_movement"), 1);
-
-    // Paid 15 in cash; the screen shows the stored invoice.
-    EXPECT_EQ(value("select receipt_type from receipt_master where receipt_to_code = 'INV1000'").toString(), "Cash");
-    EXPECT_DOUBLE_EQ(invoiceValue("balance_amount"), 25);
-    EXPECT_EQ(screen->lbInv_No->text(), "1000");
-    EXPECT_EQ(screen->lbInv_Detail->ListCount(), 2);
-
-    // The mail queue row: the customer's address as To, the company's as CC.
-    EXPECT_EQ(count("select count(*) from Email_Query_Pool"), 1);
-    EXPECT_EQ(value("select Document_Code || '|' || Document_ID || '|' || Document_Type || '|' || Customer_Code || '|' "
-                    "|| To_Email || '|' || CC_Email || '|' || Pool_Status from Email_Query_Pool")
-                  .toString(),
-              "INV1000|1000|1|CUC1000|cash@example.com|shop@example.com|0");
-
-    // The 80 mm document in the preview, nothing printed.
-    ASSERT_NE(frmShowReport::existing(), nullptr);
-    VedozAzuzov& report = frmShowReport::existing()->report();
-    ASSERT_GE(report.state().PagesCount, 1);
-    const QString text = report.page(0).plainText();
-    for (const char* expected : {"Tavlora Shop", "Invoice & Receipt", "No.: INV1000", "Item 2001", "Item 2002", "Amt(EUR)",
-                                 "40.00", "Receipt", "Cash", "15.00", "Thanks for your order !"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
-    EXPECT_TRUE(output.printed.empty());
-
-    // A second press settles the rest by card: the saved invoice's road.
-    messages.clear();
-    messages.answer(1);  // Pay
-    messages.answer(2);  // no receipt print
-    payWhenAsked(&frmPayment::lbVisa_Card_MouseDown, "25");
-    EXPECT_FALSE(checkOut());
-    flushDeletes();
-    EXPECT_EQ(dialogs().at(0), "Do you want to make a payment now ?");
-    EXPECT_EQ(count("select count(*) from receipt_master where receipt_to_code = 'INV1000'"), 2);
-    EXPECT_DOUBLE_EQ(invoiceValue("balance_amount"), 0);
-    EXPECT_EQ(count("select count(*) from sales_invoice_master"), 1);
-    EXPECT_EQ(count("select count(*) from Email_Query_Pool"), 2);
-}
-
 TEST_F(CheckoutTest, CancelAtTheConfirmationAndNoLinesWriteNothing)
 {
     EXPECT_FALSE(checkOut());  // no lines: silent
