@@ -1,11 +1,16 @@
 // The booking and the booking with its receipts on every paper, read from what they drew.
 #include "SalesDocumentFixture.h"
 
+#include "app/widgets/ListBox.h"
+#include "app/widgets/PopupMenu.h"
 #include "reports/documents/BookingDocuments.h"
 #include "reports/documents/DocumentBlocks_booking.h"
+#include "reports/engine/ReportPreview_ui.h"
+#include "reports/window/frmReport.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTest>
 
 using namespace salesdoc;
 
@@ -492,4 +497,44 @@ TEST(BookingDocumentValues, TheVoidMarkAndTheDispatchByKindAndPaper)
     }
     EXPECT_EQ(modDBE::bookingBuilderFor("Booking", "Letter"), nullptr);
     EXPECT_EQ(modDBE::bookingBuilderFor("Invoice", "A4"), nullptr);
+}
+
+TEST_F(BookingDocumentTest, TheReportWindowLaysTheChosenBookingOutOnEveryPaper)
+{
+    addDeposits();
+    frmReport* w = frmReport::instance();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    struct Paper {
+        int index;
+        double width;
+    };
+    for (const char* type : {"Booking", "Booking With Receipt"}) {
+        PopupMenu* types = w->pmReportType;
+        int typeIndex = -1;
+        for (int i = 0; i < types->ListCount(); ++i)
+            if (types->List(i) == QLatin1String(type))
+                typeIndex = i;
+        ASSERT_GE(typeIndex, 0) << type;
+        types->setListIndex(typeIndex);
+        w->pmPrinterSelect->setListIndex(0);
+        ListBox* list = w->lbBookingList;
+        list->DeleteAllRows();
+        list->AddRow({"1000", "Ada Berg"});
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        for (const Paper& paper : {Paper{0, 210}, Paper{1, 210}, Paper{2, 80}, Paper{3, 57}}) {
+            w->pmPrinterSelect->setListIndex(paper.index);
+            const VedozAzuzov& shown = w->TBReport->engine();
+            ASSERT_TRUE(shown.state().finished) << type << paper.index;
+            EXPECT_EQ(shown.state().PaperWidth, shown.mm2px(paper.width)) << type << paper.index;
+            const QStringList texts = allTexts(shown);
+            EXPECT_TRUE(texts.contains("Booking/Quotation"));
+            EXPECT_TRUE(texts.contains("Chair (Void)"));
+            const bool receipts = texts.contains("Rec. ID") || texts.contains("Recept :");
+            EXPECT_EQ(receipts, QLatin1String(type) != QLatin1String("Booking")) << type << paper.index;
+        }
+    }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

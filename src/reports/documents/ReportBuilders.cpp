@@ -1,5 +1,6 @@
 #include "reports/documents/ReportBuilders.h"
 
+#include "reports/documents/BookingDocuments.h"
 #include "reports/documents/CreditDebitMemoReport.h"
 #include "reports/documents/SalesInvoiceDocuments.h"
 
@@ -14,6 +15,10 @@ Table builtIn()
                        &modDBE::setReport_Invoice_60};
     t.invoiceWithReceipt.paper = {&modDBE::setReport_InvoiceWithReceipt_A4, &modDBE::setReport_InvoiceWithReceipt_A5,
                                   &modDBE::setReport_InvoiceWithReceipt_72, &modDBE::setReport_InvoiceWithReceipt_60};
+    t.booking.paper = {&modDBE::setReport_Booking_A4, &modDBE::setReport_Booking_A5, &modDBE::setReport_Booking_72,
+                       &modDBE::setReport_Booking_60};
+    t.bookingWithReceipt.paper = {&modDBE::setReport_BookingWithReceipt_A4, &modDBE::setReport_BookingWithReceipt_A5,
+                                  &modDBE::setReport_BookingWithReceipt_72, &modDBE::setReport_BookingWithReceipt_60};
     t.memoInvoice.paper[0] = &modDBE::setReport_CRDR_Invoice_A4;
     t.memoInvoice.paper[1] = &modDBE::setReport_CRDR_Invoice_A5;
     t.memoPurchaseOrder.paper[0] = &modDBE::setReport_CRDR_PO_A4;
