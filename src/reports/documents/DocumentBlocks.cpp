@@ -260,7 +260,7 @@ void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const She
                             cellOf(def, 50, right, {{"size", rightSize}, {"is_bold", bold}, {"halign", rightAlign}}));
     };
     row(company.text("company_name"), head.title, 15, false, 15);
-    row(company.text("company_address"), QStringLiteral("Date : ") + head.date, 10, true, 11);
+    row(company.text("company_address"), head.dateLabel + head.date, 10, true, 11);
     row(company.text("company_postal") + QLatin1Char(' ') + company.text("company_city"), head.numberLabel, 10, true,
         10);
     row(company.text("company_state") + QLatin1Char(' ') + company.text("company_country"), head.number, 10, true, 10);

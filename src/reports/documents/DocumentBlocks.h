@@ -92,7 +92,7 @@ public:
     void log(const QString& message) const;
 
     // The page: header picture (the logo), footer picture ("footer.jpg"), createReportMM with the
-    // paper, then the first break (2 mm unless a document asks otherwise). The first call on the engine.
+    // paper, then the first break (2 mm unless a builder asks for another). The first call on the engine.
     void start(const ReportPaper& paper, double firstBreak = 2);
     // finishReportMM, showReportMM at the paper's zoom and, when asked, hides the preview window
     // and prints.
@@ -131,6 +131,7 @@ struct SheetLetterhead {
     QString number;                    // row 4: the stored code
     QString row6Right;                 // row 6 right cell ("Thanks for your order !" on some A5s)
     QString row6Align = QStringLiteral("left");
+    QString dateLabel = QStringLiteral("Date : ");  // lists: "Print Date : "
 };
 void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const SheetLetterhead& head);
 

@@ -2,6 +2,7 @@
 
 #include "reports/documents/BookingDocuments.h"
 #include "reports/documents/CreditDebitMemoReport.h"
+#include "reports/documents/ListReports.h"
 #include "reports/documents/SalesInvoiceDocuments.h"
 
 namespace ReportBuilders {
@@ -23,6 +24,17 @@ Table builtIn()
     t.memoInvoice.paper[1] = &modDBE::setReport_CRDR_Invoice_A5;
     t.memoPurchaseOrder.paper[0] = &modDBE::setReport_CRDR_PO_A4;
     t.memoPurchaseOrder.paper[1] = &modDBE::setReport_CRDR_PO_A5;
+    const auto list = [](Family<ListBuilder>& family, const char* kind) {
+        static const char* const kPapers[] = {"A4", "A5", "72mm", "60mm"};
+        for (size_t i = 0; i < 4; ++i)
+            family.paper[i] = modDBE::listReportBuilderFor(QLatin1String(kind), QLatin1String(kPapers[i]));
+    };
+    list(t.itemList1, "Item List 1");
+    list(t.itemList2, "Item List 2");
+    list(t.itemReserveList, "Item Reserve List");
+    list(t.customerList, "Customer List");
+    list(t.rentReturn, "Rent Return Report");
+    list(t.purchaseReceive, "Purchase Receive Report");
     return t;
 }
 

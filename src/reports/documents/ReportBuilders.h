@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class SqlStatement;
 class VedozAzuzov;
 
 namespace ReportBuilders {
@@ -18,6 +19,9 @@ std::optional<int> paperIndex(const QString& paper);
 using DocumentBuilder = std::function<int(int, bool, VedozAzuzov&, int)>;
 // A day: (date seconds, print directly, engine, company key).
 using DayBuilder = std::function<int(double, bool, VedozAzuzov&, int)>;
+// A list from the rows the search selected, read forward from where the set stands:
+// (rows, print directly, engine, company key).
+using ListBuilder = std::function<int(SqlStatement&, bool, VedozAzuzov&, int)>;
 
 template <typename B>
 struct Family {
@@ -42,6 +46,12 @@ struct Table {
     Family<DocumentBuilder> memoInvoice;
     Family<DocumentBuilder> memoBooking;
     Family<DocumentBuilder> memoPurchaseOrder;
+    Family<ListBuilder> itemList1;
+    Family<ListBuilder> itemList2;
+    Family<ListBuilder> itemReserveList;
+    Family<ListBuilder> customerList;
+    Family<ListBuilder> rentReturn;
+    Family<ListBuilder> purchaseReceive;
 };
 
 // The builders in force. Tests may replace entries and put the table back with reset().
