@@ -20,10 +20,12 @@ Table builtIn()
                        &modDBE::setReport_Booking_60};
     t.bookingWithReceipt.paper = {&modDBE::setReport_BookingWithReceipt_A4, &modDBE::setReport_BookingWithReceipt_A5,
                                   &modDBE::setReport_BookingWithReceipt_72, &modDBE::setReport_BookingWithReceipt_60};
-    t.memoInvoice.paper[0] = &modDBE::setReport_CRDR_Invoice_A4;
-    t.memoInvoice.paper[1] = &modDBE::setReport_CRDR_Invoice_A5;
-    t.memoPurchaseOrder.paper[0] = &modDBE::setReport_CRDR_PO_A4;
-    t.memoPurchaseOrder.paper[1] = &modDBE::setReport_CRDR_PO_A5;
+    t.memoInvoice.paper = {&modDBE::setReport_CRDR_Invoice_A4, &modDBE::setReport_CRDR_Invoice_A5,
+                           &modDBE::setReport_CRDR_Invoice_72, &modDBE::setReport_CRDR_Invoice_60};
+    t.memoBooking.paper = {&modDBE::setReport_CRDR_Booking_A4, &modDBE::setReport_CRDR_Booking_A5,
+                           &modDBE::setReport_CRDR_Booking_72, &modDBE::setReport_CRDR_Booking_60};
+    t.memoPurchaseOrder.paper = {&modDBE::setReport_CRDR_PO_A4, &modDBE::setReport_CRDR_PO_A5,
+                                 &modDBE::setReport_CRDR_PO_72, &modDBE::setReport_CRDR_PO_60};
     const auto list = [](Family<ListBuilder>& family, const char* kind) {
         static const char* const kPapers[] = {"A4", "A5", "72mm", "60mm"};
         for (size_t i = 0; i < 4; ++i)
