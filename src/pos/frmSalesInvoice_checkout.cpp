@@ -26,6 +26,7 @@
 #include "pos/frmPayment.h"
 #include "reports/engine/VedozAzuzov.h"
 #include "reports/engine/frmShowReport.h"
+#include "reports/documents/BookingDocuments.h"
 #include "reports/documents/OrderAndReceiptDocuments.h"
 #include "reports/documents/SalesInvoiceDocuments.h"
 
@@ -127,6 +128,13 @@ const BuilderFamily& bookingReceipt()
 {
     static const BuilderFamily family{&modDBE::setReport_Receipt_Booking_A4, &modDBE::setReport_Receipt_Booking_A5,
                                       &modDBE::setReport_Receipt_Booking_72, &modDBE::setReport_Receipt_Booking_60};
+    return family;
+}
+
+const BuilderFamily& bookingWithReceipt()
+{
+    static const BuilderFamily family{&modDBE::setReport_BookingWithReceipt_A4, &modDBE::setReport_BookingWithReceipt_A5,
+                                      &modDBE::setReport_BookingWithReceipt_72, &modDBE::setReport_BookingWithReceipt_60};
     return family;
 }
 
@@ -475,8 +483,7 @@ void frmSalesInvoice::checkOutNewBooking(double clickTime)
 
     Set_Insert_Email_Query_Pool(2, QStringLiteral("BKG"), lbBkg_No);
 
-    // The booking-with-receipts builders come with their documents; until then nothing is laid out.
-    if (printStep(BuilderFamily{}, wholeNumberIn(lbBkg_No), QStringLiteral("Do you want to print the booking with receipt now ?"),
+    if (printStep(bookingWithReceipt(), wholeNumberIn(lbBkg_No), QStringLiteral("Do you want to print the booking with receipt now ?"),
                   QStringLiteral("You can print it in the report tool later"), 0))
         set_Form_Start_Over();
 }

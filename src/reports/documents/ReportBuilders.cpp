@@ -1,5 +1,6 @@
 #include "reports/documents/ReportBuilders.h"
 
+#include "reports/documents/BookingDocuments.h"
 #include "reports/documents/CreditDebitMemoReport.h"
 #include "reports/documents/ListReports.h"
 #include "reports/documents/OrderAndReceiptDocuments.h"
@@ -22,6 +23,10 @@ Table builtIn()
                               &modDBE::setReport_Receipt_Invoice_72, &modDBE::setReport_Receipt_Invoice_60};
     t.bookingReceipt.paper = {&modDBE::setReport_Receipt_Booking_A4, &modDBE::setReport_Receipt_Booking_A5,
                               &modDBE::setReport_Receipt_Booking_72, &modDBE::setReport_Receipt_Booking_60};
+    t.booking.paper = {&modDBE::setReport_Booking_A4, &modDBE::setReport_Booking_A5, &modDBE::setReport_Booking_72,
+                       &modDBE::setReport_Booking_60};
+    t.bookingWithReceipt.paper = {&modDBE::setReport_BookingWithReceipt_A4, &modDBE::setReport_BookingWithReceipt_A5,
+                                  &modDBE::setReport_BookingWithReceipt_72, &modDBE::setReport_BookingWithReceipt_60};
     t.memoInvoice.paper = {&modDBE::setReport_CRDR_Invoice_A4, &modDBE::setReport_CRDR_Invoice_A5,
                            &modDBE::setReport_CRDR_Invoice_72, &modDBE::setReport_CRDR_Invoice_60};
     t.memoBooking.paper = {&modDBE::setReport_CRDR_Booking_A4, &modDBE::setReport_CRDR_Booking_A5,
