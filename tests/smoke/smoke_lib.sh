@@ -62,9 +62,15 @@ fail() {
   exit 1
 }
 
+# With SMOKE_SHOTS set to a folder, each step leaves a screenshot of the screen as it begins there.
+SHOT_NO=0
 step() {
   STEP=$1
   say "step: $STEP"
+  if [ -n "${SMOKE_SHOTS:-}" ] && [ -n "$DISPLAY_NO" ]; then
+    SHOT_NO=$((SHOT_NO + 1))
+    mkdir -p "$SMOKE_SHOTS" && x import -window root "$SMOKE_SHOTS/$(printf %02d "$SHOT_NO").png" 2>/dev/null
+  fi
 }
 
 need() {
@@ -298,4 +304,37 @@ owner_log_in() {
   [ "${width:-0}" = 1437 ] || fail "the sales screen is ${width:-?} pixels wide, not its design width 1437"
   TOP=$((height - 734))
   [ $TOP -ge 0 ] && [ $TOP -le 60 ] || fail "the sales screen is $height pixels high: no room for its menu bar"
+}
+
+# Remembers the program's visible windows; wait_new then waits for one that is not among them.
+KNOWN=""
+remember_windows() {
+  KNOWN=$(program_windows)
+}
+
+# Waits up to SECONDS for one visible window of the program besides those remembered; its id is
+# left in FOUND.
+wait_new() {
+  local what=$1 seconds=$2 deadline=$((SECONDS + $2)) others
+  FOUND=""
+  while [ $SECONDS -le $deadline ]; do
+    program_alive || fail "the program ended (while waiting for $what)"
+    others=$(program_windows | grep -vxF "$KNOWN")
+    if [ -n "$others" ]; then
+      [ "$(echo "$others" | wc -l)" -eq 1 ] || fail "more than one window opened instead of $what"
+      FOUND=$others
+      sleep 0.3
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "no $what within ${seconds}s"
+}
+
+# Fails when a window besides those remembered is open (an unexpected message, a stray pop-up).
+no_new_window() {
+  local others
+  sleep 0.5
+  others=$(program_windows | grep -vxF "$KNOWN")
+  [ -z "$others" ] || fail "an unexpected window is open after $1: $(for w in $others; do echo -n "\"$(x xdotool getwindowname "$w")\" "; done)"
 }
