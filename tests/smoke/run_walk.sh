@@ -197,6 +197,14 @@ click "$CALENDAR" $((${CAL_W:-1024} - 127)) $((${CAL_H:-600} - 25))   # cmdExit
 wait_gone "$CALENDAR" "the calendar" 10
 only_sales_screen "the calendar closed"
 
+step "the sales screen still takes input: the customer card again, closed with Esc"
+screen_button 404 42       # cmdCustomer
+wait_window "Customer Information" 10
+CUSTOMER=$FOUND
+press Escape
+wait_gone "$CUSTOMER" "the customer card (Esc)" 10
+only_sales_screen "the customer card closed with Esc"
+
 STEP="done"
 say "the back-office windows opened, stored and closed in the real program"
 exit 0
