@@ -92,8 +92,8 @@ public:
     void log(const QString& message) const;
 
     // The page: header picture (the logo), footer picture ("footer.jpg"), createReportMM with the
-    // paper, then a 2 mm break. The first call on the engine.
-    void start(const ReportPaper& paper);
+    // paper, then the first break (2 mm unless a builder asks for another). The first call on the engine.
+    void start(const ReportPaper& paper, double firstBreak = 2);
     // finishReportMM, showReportMM at the paper's zoom and, when asked, hides the preview window
     // and prints.
     void finish(bool printDirect);
@@ -131,8 +131,12 @@ struct SheetLetterhead {
     QString number;                    // row 4: the stored code
     QString row6Right;                 // row 6 right cell ("Thanks for your order !" on some A5s)
     QString row6Align = QStringLiteral("left");
+    QString dateLabel = QStringLiteral("Date : ");  // lists: "Print Date : "
 };
 void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const SheetLetterhead& head);
+// The same with a text in row 5's right cell ("Payment Term :").
+void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const SheetLetterhead& head,
+                     const QString& row5Right);
 
 // Rolls: seven company rows, the title beside "No.: " and the code, the date; then a 0.5 mm rule
 // between two 0.5 mm breaks.
@@ -149,6 +153,8 @@ struct RollLetterhead {
 };
 void rollLetterhead(DocumentFrame& frame, const DocumentRow& company, const RollLetterhead& head,
                     const RollHeadLook& look);
+// The seven company rows of a roll letterhead alone (white table, no rule after them).
+void rollCompanyBlock(DocumentFrame& frame, const DocumentRow& company, const RollHeadLook& look);
 
 // ---- parties --------------------------------------------------------------------------------------
 

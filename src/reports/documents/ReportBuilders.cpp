@@ -1,6 +1,8 @@
 #include "reports/documents/ReportBuilders.h"
 
 #include "reports/documents/CreditDebitMemoReport.h"
+#include "reports/documents/ListReports.h"
+#include "reports/documents/OrderAndReceiptDocuments.h"
 #include "reports/documents/SalesInvoiceDocuments.h"
 
 namespace ReportBuilders {
@@ -14,10 +16,29 @@ Table builtIn()
                        &modDBE::setReport_Invoice_60};
     t.invoiceWithReceipt.paper = {&modDBE::setReport_InvoiceWithReceipt_A4, &modDBE::setReport_InvoiceWithReceipt_A5,
                                   &modDBE::setReport_InvoiceWithReceipt_72, &modDBE::setReport_InvoiceWithReceipt_60};
-    t.memoInvoice.paper[0] = &modDBE::setReport_CRDR_Invoice_A4;
-    t.memoInvoice.paper[1] = &modDBE::setReport_CRDR_Invoice_A5;
-    t.memoPurchaseOrder.paper[0] = &modDBE::setReport_CRDR_PO_A4;
-    t.memoPurchaseOrder.paper[1] = &modDBE::setReport_CRDR_PO_A5;
+    t.purchaseOrder.paper = {&modDBE::setReport_PO_A4, &modDBE::setReport_PO_A5, &modDBE::setReport_PO_72,
+                             &modDBE::setReport_PO_60};
+    t.invoiceReceipt.paper = {&modDBE::setReport_Receipt_Invoice_A4, &modDBE::setReport_Receipt_Invoice_A5,
+                              &modDBE::setReport_Receipt_Invoice_72, &modDBE::setReport_Receipt_Invoice_60};
+    t.bookingReceipt.paper = {&modDBE::setReport_Receipt_Booking_A4, &modDBE::setReport_Receipt_Booking_A5,
+                              &modDBE::setReport_Receipt_Booking_72, &modDBE::setReport_Receipt_Booking_60};
+    t.memoInvoice.paper = {&modDBE::setReport_CRDR_Invoice_A4, &modDBE::setReport_CRDR_Invoice_A5,
+                           &modDBE::setReport_CRDR_Invoice_72, &modDBE::setReport_CRDR_Invoice_60};
+    t.memoBooking.paper = {&modDBE::setReport_CRDR_Booking_A4, &modDBE::setReport_CRDR_Booking_A5,
+                           &modDBE::setReport_CRDR_Booking_72, &modDBE::setReport_CRDR_Booking_60};
+    t.memoPurchaseOrder.paper = {&modDBE::setReport_CRDR_PO_A4, &modDBE::setReport_CRDR_PO_A5,
+                                 &modDBE::setReport_CRDR_PO_72, &modDBE::setReport_CRDR_PO_60};
+    const auto list = [](Family<ListBuilder>& family, const char* kind) {
+        static const char* const kPapers[] = {"A4", "A5", "72mm", "60mm"};
+        for (size_t i = 0; i < 4; ++i)
+            family.paper[i] = modDBE::listReportBuilderFor(QLatin1String(kind), QLatin1String(kPapers[i]));
+    };
+    list(t.itemList1, "Item List 1");
+    list(t.itemList2, "Item List 2");
+    list(t.itemReserveList, "Item Reserve List");
+    list(t.customerList, "Customer List");
+    list(t.rentReturn, "Rent Return Report");
+    list(t.purchaseReceive, "Purchase Receive Report");
     return t;
 }
 

@@ -16,6 +16,7 @@
 #include "data/modDBE_receipt.h"
 #include "data/modDBE_users.h"
 #include "mail/frmSendMail.h"
+#include "mail/modDBE_mailtexts_ui.h"
 #include "reports/documents/ReportBuilders.h"
 #include "reports/window/ReportMails_ui.h"
 #include "reports/engine/ReportPreview_ui.h"
@@ -1109,10 +1110,13 @@ void frmReport::searchClientSalesStatistic()
 
 // ---- the picked document ----
 
-DocumentKind frmReport::listedKind(ListBox* list, DocumentKind otherwise) const
+std::optional<DocumentKind> frmReport::listedKind(ListBox* list, PopupMenu* kindMenu) const
 {
     const auto it = listKinds_.find(list);
-    return it == listKinds_.end() ? otherwise : it->second;
+    if (it != listKinds_.end())
+        return it->second;
+    // Rows that no search put there are read as the kind the pop-up shows.
+    return ReportSelections::documentKindOf(kindMenu->Text());
 }
 
 // The document to lay out or mail for the selected row: the list's own kind (as searched), and for
@@ -1125,16 +1129,22 @@ std::optional<frmReport::PickedDocument> frmReport::pickedDocument(const TypeRow
     const int id = selectedDocumentId(row);
     switch (row.document) {
     case frmReport::Document::Receipt: {
-        const DocumentKind kind = listedKind(list, DocumentKind::Invoice);
-        if (kind != DocumentKind::Receipt)
-            return PickedDocument{kind, id};
+        const std::optional<DocumentKind> kind = listedKind(list, pmReceiptDocumentType);
+        if (!kind || *kind == DocumentKind::PurchaseOrder)
+            return std::nullopt;
+        if (*kind != DocumentKind::Receipt)
+            return PickedDocument{*kind, id};
         const auto paidTo = ReportSelections::paidToOf(modDBE::getReceiptMaster_ReceiptToCode(id));
         if (!paidTo)
             return std::nullopt;
         return PickedDocument{paidTo->kind, paidTo->id};
     }
-    case frmReport::Document::Memo:
-        return PickedDocument{listedKind(list, DocumentKind::Invoice), id};
+    case frmReport::Document::Memo: {
+        const std::optional<DocumentKind> kind = listedKind(list, pmCRDRDocumentType);
+        if (!kind || *kind == DocumentKind::Receipt)
+            return std::nullopt;
+        return PickedDocument{*kind, id};
+    }
     default:
         return PickedDocument{DocumentKind::Invoice, id};
     }

@@ -205,7 +205,7 @@ private:
         ReportSelections::DocumentKind kind;
         int id;
     };
-    ReportSelections::DocumentKind listedKind(ListBox* list, ReportSelections::DocumentKind otherwise) const;
+    std::optional<ReportSelections::DocumentKind> listedKind(ListBox* list, PopupMenu* kindMenu) const;
     std::optional<PickedDocument> pickedDocument(const TypeRow& row) const;
 
     // ---- mails, one per row of the dispatch ----
