@@ -70,7 +70,7 @@ protected:
                                         {&b.memoInvoice, "memoInvoice"}, {&b.memoBooking, "memoBooking"},
                                         {&b.memoPurchaseOrder, "memoPO"}})
                 family->paper[p] = [this, name, paper](int id, bool, VedozAzuzov&, int) {
-                    built.push_back({QString(name) + "_" + paper, id});
+                    built.push_back({QString(name) + "_" + paper, id, {}});
                     return 0;
                 };
             for (auto [family, name] : {std::pair{&b.itemList1, "itemList1"}, {&b.itemList2, "itemList2"},
@@ -113,7 +113,7 @@ protected:
                                   {&m.receiptBooking, "receiptBooking"}, {&m.memoInvoice, "memoInvoice"},
                                   {&m.memoBooking, "memoBooking"}})
             *text = [this, name](int id) {
-                mailed.push_back({name, id});
+                mailed.push_back({name, id, {}});
                 return 0;
             };
         for (auto [text, name] : {std::pair{&m.itemList1, "itemList1"}, {&m.itemReserveList, "reserve"},
