@@ -169,6 +169,19 @@ QString getCustomerName(int customerId)
     return QString();
 }
 
+int getCustomerID(const QString& customerName)
+{
+    SqlConnection& db = App::RSysDB();
+    SqlStatement q = db.prepare(QStringLiteral(
+        "select Customer_id from customer_master where fold(customer_name) = fold(?1) order by rowid limit 1"));
+    q.bind(1, customerName);
+    if (q.next())
+        return q.intAt(0);
+    if (!q.isValid() || q.failed())
+        db.logError(QStringLiteral("modDBE.getCustomerID()"));
+    return 0;
+}
+
 int CheckCustomerMasterExist(int customerId)
 {
     SqlConnection& db = App::RSysDB();

@@ -20,6 +20,9 @@ int Update_Customer_Master(modDataType::Customer_Master_Structure customer);
 QString getCustomerName(int customerId);
 // 1 when a row has the id, 0 when none, -1 on a database error.
 int CheckCustomerMasterExist(int customerId);
+// Customer_id of the first customer whose name equals the text, ignoring letter case (folded on
+// both sides); 0 when none or on a database error (logged under "modDBE.getCustomerID()").
+int getCustomerID(const QString& customerName);
 
 // What the customer card shows of one row.
 struct CustomerCardRow {
