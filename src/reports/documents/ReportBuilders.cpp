@@ -1,6 +1,7 @@
 #include "reports/documents/ReportBuilders.h"
 
 #include "reports/documents/CreditDebitMemoReport.h"
+#include "reports/documents/PeriodReports.h"
 #include "reports/documents/SalesInvoiceDocuments.h"
 
 namespace ReportBuilders {
@@ -18,6 +19,23 @@ Table builtIn()
     t.memoInvoice.paper[1] = &modDBE::setReport_CRDR_Invoice_A5;
     t.memoPurchaseOrder.paper[0] = &modDBE::setReport_CRDR_PO_A4;
     t.memoPurchaseOrder.paper[1] = &modDBE::setReport_CRDR_PO_A5;
+    t.calendarDay.paper = {&modDBE::setReport_CalendarEvent_DateClicked_A4,
+                           &modDBE::setReport_CalendarEvent_DateClicked_A5,
+                           &modDBE::setReport_CalendarEvent_DateClicked_72,
+                           &modDBE::setReport_CalendarEvent_DateClicked_60};
+    t.endOfDay.paper = {&modDBE::setReport_EndOfDay_A4, &modDBE::setReport_EndOfDay_A5, &modDBE::setReport_EndOfDay_72,
+                        &modDBE::setReport_EndOfDay_60};
+    t.incomeStatement.paper = {&modDBE::setReport_Income_Statement_A4, &modDBE::setReport_Income_Statement_A5,
+                               &modDBE::setReport_Income_Statement_72, &modDBE::setReport_Income_Statement_60};
+    t.endOfShift.paper = {&modDBE::setReport_EndOfShift_A4, &modDBE::setReport_EndOfShift_A5,
+                          &modDBE::setReport_EndOfShift_72, &modDBE::setReport_EndOfShift_60};
+    t.itemSalesStatistic.paper = {
+        &modDBE::setReport_Item_Sales_Statistic_Report_A4, &modDBE::setReport_Item_Sales_Statistic_Report_A5,
+        &modDBE::setReport_Item_Sales_Statistic_Report_72, &modDBE::setReport_Item_Sales_Statistic_Report_60};
+    t.clientSalesStatistic.paper = {&modDBE::setReport_Item_Client_Sales_Statistic_Report_A4,
+                                    &modDBE::setReport_Item_Client_Sales_Statistic_Report_A5,
+                                    &modDBE::setReport_Item_Client_Sales_Statistic_Report_72,
+                                    &modDBE::setReport_Item_Client_Sales_Statistic_Report_60};
     return t;
 }
 
