@@ -4,6 +4,7 @@
 
 #include "data/modDBE_reservation.h"
 #include "reports/documents/ListReports.h"
+#include "reports/documents/ReportBuilders.h"
 
 using namespace listdoc;
 
@@ -365,15 +366,27 @@ TEST_F(ListReports, LongListsRunOverSeveralPagesOnEveryPaper)
 
 TEST_F(ListReports, DispatchCoversEveryListOnEveryPaper)
 {
-    const std::pair<const char*, Papers> kinds[] = {{"Item List 2", kItemList2},
-                                                    {"Customer List", kCustomers},
-                                                    {"Rent Return Report", kReturns},
-                                                    {"Purchase Receive Report", kReceived},
-                                                    {"Item Reserve List", kReserved}};
-    for (const auto& [kind, p] : kinds) {
+    const ReportBuilders::Table& table = ReportBuilders::table();
+    const std::tuple<const char*, Papers, const ReportBuilders::Family<ReportBuilders::ListBuilder>*> kinds[] = {
+        {"Item List 2", kItemList2, &table.itemList2},
+        {"Customer List", kCustomers, &table.customerList},
+        {"Rent Return Report", kReturns, &table.rentReturn},
+        {"Purchase Receive Report", kReceived, &table.purchaseReceive},
+        {"Item Reserve List", kReserved, &table.itemReserveList}};
+    for (const auto& [kind, p, family] : kinds) {
         EXPECT_EQ(modDBE::listReportBuilderFor(kind, "A4"), p.a4) << kind;
         EXPECT_EQ(modDBE::listReportBuilderFor(kind, "a5"), p.a5) << kind;
         EXPECT_EQ(modDBE::listReportBuilderFor(kind, "72mm"), p.roll80) << kind;
         EXPECT_EQ(modDBE::listReportBuilderFor(kind, "60mm"), p.roll57) << kind;
+        // The report window's table holds the same builders.
+        const modDBE::ListBuilder inTable[] = {p.a4, p.a5, p.roll80, p.roll57};
+        for (size_t i = 0; i < 4; ++i) {
+            const modDBE::ListBuilder* target = family->paper[i].target<modDBE::ListBuilder>();
+            ASSERT_TRUE(target) << kind;
+            EXPECT_EQ(*target, inTable[i]) << kind;
+        }
     }
+    const modDBE::ListBuilder* first = table.itemList1.forPaper("60mm").target<modDBE::ListBuilder>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, &modDBE::setReport_Item_List_60);
 }

@@ -1,6 +1,7 @@
 #include "reports/documents/ReportBuilders.h"
 
 #include "reports/documents/CreditDebitMemoReport.h"
+#include "reports/documents/ListReports.h"
 #include "reports/documents/PeriodReports.h"
 #include "reports/documents/SalesInvoiceDocuments.h"
 
@@ -36,6 +37,17 @@ Table builtIn()
                                     &modDBE::setReport_Item_Client_Sales_Statistic_Report_A5,
                                     &modDBE::setReport_Item_Client_Sales_Statistic_Report_72,
                                     &modDBE::setReport_Item_Client_Sales_Statistic_Report_60};
+    const auto list = [](Family<ListBuilder>& family, const char* kind) {
+        static const char* const kPapers[] = {"A4", "A5", "72mm", "60mm"};
+        for (size_t i = 0; i < 4; ++i)
+            family.paper[i] = modDBE::listReportBuilderFor(QLatin1String(kind), QLatin1String(kPapers[i]));
+    };
+    list(t.itemList1, "Item List 1");
+    list(t.itemList2, "Item List 2");
+    list(t.itemReserveList, "Item Reserve List");
+    list(t.customerList, "Customer List");
+    list(t.rentReturn, "Rent Return Report");
+    list(t.purchaseReceive, "Purchase Receive Report");
     return t;
 }
 

@@ -25,6 +25,9 @@ using PeriodBuilder = std::function<int(double, double, bool, VedozAzuzov&, int)
 using ClientPeriodBuilder = std::function<int(double, double, int, bool, VedozAzuzov&, int)>;
 // The staff sums the search selected over a period: (set, from, to, print directly, engine, company key).
 using ShiftBuilder = std::function<int(SqlStatement&, double, double, bool, VedozAzuzov&, int)>;
+// A list from the rows the search selected, read forward from where the set stands:
+// (rows, print directly, engine, company key).
+using ListBuilder = std::function<int(SqlStatement&, bool, VedozAzuzov&, int)>;
 
 template <typename B>
 struct Family {
@@ -54,6 +57,12 @@ struct Table {
     Family<DocumentBuilder> memoInvoice;
     Family<DocumentBuilder> memoBooking;
     Family<DocumentBuilder> memoPurchaseOrder;
+    Family<ListBuilder> itemList1;
+    Family<ListBuilder> itemList2;
+    Family<ListBuilder> itemReserveList;
+    Family<ListBuilder> customerList;
+    Family<ListBuilder> rentReturn;
+    Family<ListBuilder> purchaseReceive;
 };
 
 // The builders in force. Tests may replace entries and put the table back with reset().
