@@ -2,6 +2,7 @@
 
 #include "reports/documents/CreditDebitMemoReport.h"
 #include "reports/documents/ListReports.h"
+#include "reports/documents/OrderAndReceiptDocuments.h"
 #include "reports/documents/PeriodReports.h"
 #include "reports/documents/SalesInvoiceDocuments.h"
 
@@ -16,10 +17,18 @@ Table builtIn()
                        &modDBE::setReport_Invoice_60};
     t.invoiceWithReceipt.paper = {&modDBE::setReport_InvoiceWithReceipt_A4, &modDBE::setReport_InvoiceWithReceipt_A5,
                                   &modDBE::setReport_InvoiceWithReceipt_72, &modDBE::setReport_InvoiceWithReceipt_60};
-    t.memoInvoice.paper[0] = &modDBE::setReport_CRDR_Invoice_A4;
-    t.memoInvoice.paper[1] = &modDBE::setReport_CRDR_Invoice_A5;
-    t.memoPurchaseOrder.paper[0] = &modDBE::setReport_CRDR_PO_A4;
-    t.memoPurchaseOrder.paper[1] = &modDBE::setReport_CRDR_PO_A5;
+    t.purchaseOrder.paper = {&modDBE::setReport_PO_A4, &modDBE::setReport_PO_A5, &modDBE::setReport_PO_72,
+                             &modDBE::setReport_PO_60};
+    t.invoiceReceipt.paper = {&modDBE::setReport_Receipt_Invoice_A4, &modDBE::setReport_Receipt_Invoice_A5,
+                              &modDBE::setReport_Receipt_Invoice_72, &modDBE::setReport_Receipt_Invoice_60};
+    t.bookingReceipt.paper = {&modDBE::setReport_Receipt_Booking_A4, &modDBE::setReport_Receipt_Booking_A5,
+                              &modDBE::setReport_Receipt_Booking_72, &modDBE::setReport_Receipt_Booking_60};
+    t.memoInvoice.paper = {&modDBE::setReport_CRDR_Invoice_A4, &modDBE::setReport_CRDR_Invoice_A5,
+                           &modDBE::setReport_CRDR_Invoice_72, &modDBE::setReport_CRDR_Invoice_60};
+    t.memoBooking.paper = {&modDBE::setReport_CRDR_Booking_A4, &modDBE::setReport_CRDR_Booking_A5,
+                           &modDBE::setReport_CRDR_Booking_72, &modDBE::setReport_CRDR_Booking_60};
+    t.memoPurchaseOrder.paper = {&modDBE::setReport_CRDR_PO_A4, &modDBE::setReport_CRDR_PO_A5,
+                                 &modDBE::setReport_CRDR_PO_72, &modDBE::setReport_CRDR_PO_60};
     t.calendarDay.paper = {&modDBE::setReport_CalendarEvent_DateClicked_A4,
                            &modDBE::setReport_CalendarEvent_DateClicked_A5,
                            &modDBE::setReport_CalendarEvent_DateClicked_72,

@@ -15,6 +15,7 @@
 #include "data/modDBE_receipt.h"
 #include "data/modDBE_users.h"
 #include "mail/frmSendMail.h"
+#include "mail/modDBE_mailtexts_ui.h"
 #include "reports/documents/ReportBuilders.h"
 #include "reports/engine/ReportPreview_ui.h"
 #include "reports/engine/VedozAzuzov.h"
@@ -80,15 +81,18 @@ using R = frmReport;
 const frmReport::TypeRow* frmReport::typeRow(const QString& reportType)
 {
     static const TypeRow rows[] = {
-        {"Invoice", 0, &R::txtInvoiceNo, &R::lbInvoiceList, DocumentKind::Invoice, nullptr, nullptr},
+        {"Invoice", 0, &R::txtInvoiceNo, &R::lbInvoiceList, DocumentKind::Invoice, nullptr, &R::mailSelectedDocument},
         {"Invoice With Receipt", 0, &R::txtInvoiceNo, &R::lbInvoiceList, DocumentKind::InvoiceWithReceipt, nullptr,
-         nullptr},
-        {"Booking", 1, &R::txtBookingNo, &R::lbBookingList, DocumentKind::Booking, nullptr, nullptr},
+         &R::mailSelectedDocument},
+        {"Booking", 1, &R::txtBookingNo, &R::lbBookingList, DocumentKind::Booking, nullptr, &R::mailSelectedDocument},
         {"Booking With Receipt", 1, &R::txtBookingNo, &R::lbBookingList, DocumentKind::BookingWithReceipt, nullptr,
-         nullptr},
-        {"Purchase Order", 2, &R::txtPONo, &R::lbPOList, DocumentKind::PurchaseOrder, nullptr, nullptr},
-        {"Receipt", 3, &R::txtReceiptDocumnetNo, &R::lbReceiptDocumentList, DocumentKind::Receipt, nullptr, nullptr},
-        {"Credit/Debit Report", 4, &R::txtCRDRDocumentNo, &R::lbCRDRList, DocumentKind::Memo, nullptr, nullptr},
+         &R::mailSelectedDocument},
+        {"Purchase Order", 2, &R::txtPONo, &R::lbPOList, DocumentKind::PurchaseOrder, nullptr,
+         &R::mailSelectedDocument},
+        {"Receipt", 3, &R::txtReceiptDocumnetNo, &R::lbReceiptDocumentList, DocumentKind::Receipt, nullptr,
+         &R::mailSelectedDocument},
+        {"Credit/Debit Report", 4, &R::txtCRDRDocumentNo, &R::lbCRDRList, DocumentKind::Memo, nullptr,
+         &R::mailSelectedDocument},
         {"Item List", 5, nullptr, nullptr, DocumentKind::None, nullptr, nullptr},
         {"Item Reserve List", 6, &R::txtItemReserve, nullptr, DocumentKind::None, nullptr, nullptr},
         {"Customer List", 7, &R::txtbyCust, nullptr, DocumentKind::None, nullptr, nullptr},
@@ -999,4 +1003,59 @@ void frmReport::ProcessSendEmailForm()
     mail->activateWindow();
     if (row->mail)
         (this->*row->mail)();
+}
+
+// The document types' mail texts: the selected document goes to the text of its kind; a receipt
+// chosen as such names the invoice or booking it was paid to.
+void frmReport::mailSelectedDocument()
+{
+    const TypeRow* row = typeRow(pmReportType->Text());
+    if (!row)
+        return;
+    const int id = selectedDocumentId(*row);
+    switch (row->document) {
+    case DocumentKind::Invoice:
+        modDBE::setSendEmailForm_Invoice(id);
+        break;
+    case DocumentKind::InvoiceWithReceipt:
+        modDBE::setSendEmailForm_Invoice_With_Receipt(id);
+        break;
+    case DocumentKind::Booking:
+        modDBE::setSendEmailForm_Booking(id);
+        break;
+    case DocumentKind::BookingWithReceipt:
+        modDBE::setSendEmailForm_Booking_With_Receipt(id);
+        break;
+    case DocumentKind::PurchaseOrder:
+        modDBE::setSendEmailForm_PO(id);
+        break;
+    case DocumentKind::Receipt: {
+        const QString kind = pmReceiptDocumentType->Text();
+        QString paidTo;
+        if (sameText(kind, "Invoice"))
+            paidTo = QStringLiteral("INV") + QString::number(id);
+        else if (sameText(kind, "Booking"))
+            paidTo = QStringLiteral("BKG") + QString::number(id);
+        else if (sameText(kind, "Receipt"))
+            paidTo = modDBE::getReceiptMaster_ReceiptToCode(id);
+        const int documentId = paidTo.mid(3).trimmed().toInt();
+        if (paidTo.startsWith(QLatin1String("INV"), Qt::CaseInsensitive))
+            modDBE::setSendEmailForm_Receipt_Invoice(documentId);
+        else if (paidTo.startsWith(QLatin1String("BKG"), Qt::CaseInsensitive))
+            modDBE::setSendEmailForm_Receipt_Booking(documentId);
+        break;
+    }
+    case DocumentKind::Memo: {
+        const QString kind = pmCRDRDocumentType->Text();
+        if (sameText(kind, "Invoice"))
+            modDBE::setSendEmailForm_CRDR_Invoice(id);
+        else if (sameText(kind, "Booking"))
+            modDBE::setSendEmailForm_CRDR_Booking(id);
+        else if (sameText(kind, "Purchase Order"))
+            modDBE::setSendEmailForm_CRDR_PO(id);
+        break;
+    }
+    case DocumentKind::None:
+        break;
+    }
 }

@@ -172,6 +172,8 @@ private:
     void ProcessSearch();
     void ProcessListBoxSelected();
     void ProcessSendEmailForm();
+    // The mail text of the chosen document type for its selected row.
+    void mailSelectedDocument();
 
     bool closePending_ = false;
 };
