@@ -1094,7 +1094,7 @@ void frmReport::searchSalesStatistic()
 {
     const double from = ReportSelections::dateOf(lbSalesStatisticStartDate->text());
     const double to = ReportSelections::dateOf(lbSalesStatisticEndDate->text());
-    if (const auto build = ReportBuilders::table().salesStatistic.forPaper(pmPrinterSelect->Text()))
+    if (const auto build = ReportBuilders::table().itemSalesStatistic.forPaper(pmPrinterSelect->Text()))
         build(from, to, false, TBReport->engine(), kCompanyKey);
 }
 
