@@ -176,9 +176,15 @@ step "choosing the customer list report"
 choose_entry "$REPORT" 875 52 9 "report types"   # pmReportType: "Customer List"
 
 step "\"Search\" in the report window"
+BLANK=$(window_pixels "$REPORT" 34 38 661 454)   # TBReport, the preview
 remember_windows
-click "$REPORT" 848 518    # cmdSearch
+click "$REPORT" 848 518    # cmdSearch: the customer list is laid out in the preview
 no_new_window "the report's \"Search\""
+deadline=$((SECONDS + 10))
+until [ "$(window_pixels "$REPORT" 34 38 661 454)" != "$BLANK" ]; do
+  [ $SECONDS -le $deadline ] || fail "the preview still shows nothing 10s after \"Search\""
+  sleep 0.3
+done
 
 step "\"Exit\" in the report window"
 click "$REPORT" 642 518    # cmdExit

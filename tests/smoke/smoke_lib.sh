@@ -306,6 +306,12 @@ owner_log_in() {
   [ $TOP -ge 0 ] && [ $TOP -le 60 ] || fail "the sales screen is $height pixels high: no room for its menu bar"
 }
 
+# A fingerprint of what a part of a window shows: W x H pixels at window coordinates X Y.
+window_pixels() {
+  local id=$1 px=$2 py=$3 pw=$4 ph=$5
+  x import -window "$id" -crop "${pw}x${ph}+${px}+${py}" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
 # Remembers the program's visible windows; wait_new then waits for one that is not among them.
 KNOWN=""
 remember_windows() {
