@@ -10,6 +10,11 @@
 #include "app/widgets/PopupMenu.h"
 #include "app/widgets/TextField.h"
 #include "app/widgets/Timer.h"
+#include "backoffice/frmCustomerCard.h"
+#include "backoffice/frmCustomerCardList.h"
+#include "backoffice/frmItemMaster.h"
+#include "backoffice/modDBE_item_ui.h"
+#include "reports/window/frmReport.h"
 #include "data/SqlConnection.h"
 #include "pos/frmInvAddItem.h"
 #include "pos/frmPayment.h"
@@ -407,6 +412,113 @@ void checkOut(benchmark::State& state, Segment segment)
     till.newInvoice();
 }
 
+// ---- back-office windows -----------------------------------------------------------------------------
+
+// Opened from the sales screen by a click, until shown and active. Between the runs a window that
+// is discarded when closed is deleted, so each opening builds it afresh; the others are hidden, as
+// closing them does.
+template <typename Window>
+void openWindow(benchmark::State& state, ClickableLabel* frmSalesInvoice::*button, const std::function<void(Window*)>& then,
+                bool discard)
+{
+    Till& till = Till::get();
+    till.newInvoice();
+    for (auto _ : state) {
+        QTest::mouseClick(till.screen->*button, Qt::LeftButton);
+        Window* w = nullptr;
+        if (!waitFor([&] {
+                w = Window::existing();
+                return w && w->isVisible() && w->isActiveWindow();
+            })) {
+            state.SkipWithError("the window did not show");
+            break;
+        }
+        if (then)
+            then(w);
+        state.PauseTiming();
+        if (discard)
+            delete Window::existing();
+        else
+            w->hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The item card, then an item loaded into it as a pick in the item search loads it.
+void itemCard(benchmark::State& state)
+{
+    size_t i = 0;
+    openWindow<frmItemMaster>(state, &frmSalesInvoice::cmdItem, [&](frmItemMaster* card) {
+        const int id = stockItems()[i++ % stockItems().size()].id;
+        if (modDBE::setItemMasterForm_Master(id) != 1 || card->txtItem_ID->text() != QString::number(id))
+            state.SkipWithError("the item was not loaded into the card");
+    }, true);
+}
+
+void itemCardBare(benchmark::State& state)
+{
+    BareStatement row(bench::bare(), "select * from item_master where Item_ID = ?1");
+    size_t i = 0;
+    for (auto _ : state) {
+        row.reset();
+        row.bind(1, stockItems()[i++ % stockItems().size()].id);
+        row.step();
+        row.readRow();
+    }
+}
+
+void reportWindow(benchmark::State& state)
+{
+    openWindow<frmReport>(state, &frmSalesInvoice::cmdReport, {}, false);
+}
+
+// On the customer card, a click on the customer id opens the customer list over it (modal); the
+// list is closed by "Exit" as soon as it shows.
+void customerList(benchmark::State& state)
+{
+    Till& till = Till::get();
+    till.newInvoice();
+    QTest::mouseClick(till.screen->cmdCustomer, Qt::LeftButton);
+    frmCustomerCard* card = nullptr;
+    if (!waitFor([&] {
+            card = frmCustomerCard::existing();
+            return card && card->isVisible();
+        })) {
+        state.SkipWithError("the customer card did not show");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        qint64 shown = -1;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* list = qobject_cast<frmCustomerCardList*>(QApplication::activeModalWidget());
+            if (shown < 0 && list && list->isVisible() && list->isActiveWindow()) {
+                shown = clock.nsecsElapsed();
+                QTest::mouseClick(list->cmdExit, Qt::LeftButton);
+            }
+        });
+        poll.start();
+        clock.start();
+        QTest::mouseClick(card->txtCustID, Qt::LeftButton);
+        const bool closed = waitFor([&] { return shown >= 0 && QApplication::activeModalWidget() == nullptr; });
+        poll.stop();
+        if (!closed) {
+            state.SkipWithError("the customer list did not show and close");
+            break;
+        }
+        state.SetIterationTime(double(shown) * 1e-9);
+        delete frmCustomerCardList::existing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    delete frmCustomerCard::existing();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 void registerBenchmarks()
 {
     using benchmark::RegisterBenchmark;
@@ -422,6 +534,10 @@ void registerBenchmarks()
     RegisterBenchmark("Till/payment-to-print-question",
                       [](benchmark::State& s) { checkOut(s, Segment::PaymentToPrintQuestion); })
         ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+    RegisterBenchmark("Window/item-card-with-item/layer", itemCard)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Window/item-card-with-item/bare", itemCardBare)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Window/customer-list", customerList)->Unit(benchmark::kMillisecond)->UseManualTime();
+    RegisterBenchmark("Window/report-window", reportWindow)->Unit(benchmark::kMillisecond);
 }
 
 QCoreApplication* makeApp(int& argc, char** argv)
