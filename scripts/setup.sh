@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-liberation2
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  python3 python3-aiosmtpd
+  python3 python3-aiosmtpd openssl
   xvfb xdotool x11-utils imagemagick
 )
 

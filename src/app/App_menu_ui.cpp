@@ -85,8 +85,12 @@ void App::_mSubDataImport_Action()
 
 void App::_mSubSendEmail_Action()
 {
-    if (loggedIn())
-        showModeless(frmSendMail::instance());
+    if (!loggedIn())
+        return;
+    // Without a mail account the window has said so and closed itself.
+    frmSendMail* window = frmSendMail::instance();
+    if (window->isOpen())
+        showModeless(window);
 }
 
 void App::_mSubQuit_Action()

@@ -10,7 +10,6 @@
 #include "backoffice/frmItemMaster.h"
 #include "data/DbeSupport.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +32,7 @@ QLineEdit* readOnlyField(QWidget* parent, const char* name, const QRect& place)
 
 }  // namespace
 
-ReferenceWindow::ReferenceWindow(const ReferenceWindowSpec& spec) : QDialog(nullptr), spec_(spec)
+ReferenceWindow::ReferenceWindow(const ReferenceWindowSpec& spec) : ClosableDialog(nullptr), spec_(spec)
 {
     setObjectName(QString::fromLatin1(spec.objectName));
     setWindowTitle(spec.title);
@@ -155,7 +154,7 @@ void ReferenceWindow::cmdNew_Action()
 
 void ReferenceWindow::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 void ReferenceWindow::list_Change()
@@ -205,7 +204,7 @@ void ReferenceWindow::cmdProcess_Action()
 bool ReferenceWindow::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -216,11 +215,6 @@ void ReferenceWindow::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
-void ReferenceWindow::closeEvent(QCloseEvent* event)
-{
-    forgetInstance();
-    QDialog::closeEvent(event);
-}
 
 namespace ReferenceWindows {
 

@@ -3,6 +3,7 @@
 // a list of every row on the left, an editor of one row on the right. The ID field alone tells
 // what "Process" does: empty inserts a new row, an id rewrites that row. Each window is its own
 // class with its controls named after its table; this base holds the behaviour.
+#include "app/widgets/ClosableWindow.h"
 #include "data/modDBE_reference.h"
 
 #include <QColor>
@@ -45,7 +46,7 @@ struct ReferenceWindowSpec {
     std::vector<const char*> tabOrder;
 };
 
-class ReferenceWindow : public QDialog {
+class ReferenceWindow : public ClosableDialog {
     Q_OBJECT
 public:
     modDBE::Reference kind() const { return spec_.kind; }
@@ -89,12 +90,9 @@ protected:
     virtual int saveRecord(bool insert, int id, double now, int paymentDays) = 0;
     // Refills the opener's pop-up after a save (the payment-term window has none).
     virtual void refillOpenerPopup() {}
-    // Clears the window's instance slot, so that the next use builds a new window.
-    virtual void forgetInstance() = 0;
 
     QString thirdText() const;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildLayout();

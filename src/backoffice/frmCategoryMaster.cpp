@@ -82,11 +82,6 @@ void frmCategoryMaster::Reload_Item_Master_Category_PopUpMenu()
                                           [](frmItemMaster* card) { return card->pmCategoryName; });
 }
 
-void frmCategoryMaster::forgetInstance()
-{
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-}
 
 void frmCategoryMaster::cmdDelete_Action()
 {

@@ -27,7 +27,6 @@ private:
     frmCategoryMaster();
     int saveRecord(bool insert, int id, double now, int paymentDays) override;
     void refillOpenerPopup() override { Reload_Item_Master_Category_PopUpMenu(); }
-    void forgetInstance() override;
 
     QString CallerTypeDesc;
     modDataType::Category_Master_Structure CategoryMaster;

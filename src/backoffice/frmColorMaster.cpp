@@ -74,8 +74,3 @@ void frmColorMaster::Reload_Item_Master_Color_PopUpMenu()
                                           [](frmItemMaster* card) { return card->pmColorName; });
 }
 
-void frmColorMaster::forgetInstance()
-{
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-}

@@ -25,7 +25,6 @@ private:
     frmColorMaster();
     int saveRecord(bool insert, int id, double now, int paymentDays) override;
     void refillOpenerPopup() override { Reload_Item_Master_Color_PopUpMenu(); }
-    void forgetInstance() override;
 
     QString CallerTypeDesc;
     modDataType::Color_Master_Structure ColorMaster;

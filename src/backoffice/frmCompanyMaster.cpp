@@ -14,7 +14,6 @@
 
 #include <QBuffer>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -99,7 +98,7 @@ void CompanyLogoWell::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
 }
 
-frmCompanyMaster::frmCompanyMaster(QWidget* parent) : QWidget(parent, Qt::Window)
+frmCompanyMaster::frmCompanyMaster(QWidget* parent) : ClosableWindow(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmCompanyMaster"));
     setWindowTitle(QStringLiteral("Company Information"));
@@ -318,7 +317,7 @@ void frmCompanyMaster::cmdProcess_Action()
 
 void frmCompanyMaster::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 void frmCompanyMaster::cmdManageTax_Action()
@@ -338,7 +337,7 @@ void frmCompanyMaster::cmdManageTaxType_Action()
 bool frmCompanyMaster::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -348,9 +347,3 @@ void frmCompanyMaster::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void frmCompanyMaster::closeEvent(QCloseEvent* event)
-{
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-    QWidget::closeEvent(event);
-}

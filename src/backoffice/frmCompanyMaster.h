@@ -4,6 +4,7 @@
 // doors to the tax group and tax type windows. For administrators: "Process" checks the session's
 // user again at the press. One instance, created on first use; its first showing reads the row;
 // closing it discards it.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_company.h"
 
@@ -33,7 +34,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 };
 
-class frmCompanyMaster : public QWidget, public SoleWindow<frmCompanyMaster> {
+class frmCompanyMaster : public ClosableWindow, public SoleWindow<frmCompanyMaster> {
     Q_OBJECT
     friend class SoleWindow<frmCompanyMaster>;
 
@@ -88,7 +89,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     explicit frmCompanyMaster(QWidget* parent = nullptr);

@@ -80,8 +80,3 @@ void frmCurrencyMaster::Reload_Item_Master_Currency_PopUpMenu()
     ReferenceWindows::fillPopup(card->pmCurrencyName, names);
 }
 
-void frmCurrencyMaster::forgetInstance()
-{
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-}

@@ -27,7 +27,6 @@ private:
     frmCurrencyMaster();
     int saveRecord(bool insert, int id, double now, int paymentDays) override;
     void refillOpenerPopup() override { Reload_Item_Master_Currency_PopUpMenu(); }
-    void forgetInstance() override;
 
     QString CallerTypeDesc;
     modDataType::Currency_Master_Structure CurrencyMaster;

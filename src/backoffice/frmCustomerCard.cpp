@@ -7,12 +7,11 @@
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/PaintedFrame.h"
 #include "app/widgets/PopupMenu.h"
-#include "backoffice/ReferenceEditors.h"
+#include "backoffice/frmCurrencyMaster.h"
 #include "backoffice/frmCustomerCardList.h"
 #include "data/modDBE_party.h"
 #include "data/modDBE_reference.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,7 +78,7 @@ QLineEdit* hiddenField(QWidget* parent, const char* name, const QRect& place)
 
 }  // namespace
 
-frmCustomerCard::frmCustomerCard(QWidget* parent) : QDialog(parent)
+frmCustomerCard::frmCustomerCard(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmCustomerCard"));
     setWindowTitle(QStringLiteral("Customer Information"));
@@ -267,23 +266,6 @@ bool frmCustomerCard::Event_KeyDown(int key)
     return false;
 }
 
-void frmCustomerCard::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmCustomerCard::reject()
-{
-    closeWindow();
-}
-
-void frmCustomerCard::closeEvent(QCloseEvent* event)
-{
-    // A window-manager close acts as "Exit".
-    closeWindow();
-    QDialog::closeEvent(event);
-}
-
 void frmCustomerCard::keyPressEvent(QKeyEvent* event)
 {
     guardedKey("frmCustomerCard.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); });
@@ -312,7 +294,7 @@ bool frmCustomerCard::txtCustID_MouseDown(int, int)
 
 void frmCustomerCard::cmdCurrencyEdit_Action()
 {
-    ReferenceEditors::open(ReferenceEditors::Kind::Currency, QStringLiteral("CUSTOMER_MASTER_FORM"));
+    frmCurrencyMaster::instance()->setCurrencyMasterCallerType(QStringLiteral("CUSTOMER_MASTER_FORM"));
 }
 
 // ---- save -------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // tells which customer the card shows (empty for a new one). The card fill and the save reach the
 // controls by name, the hidden ones on "Others" included.
 #include "app/widgets/ClickableLabel.h"
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_party.h"
 
@@ -17,7 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
-class frmCustomerCard : public QDialog, public SoleWindow<frmCustomerCard> {
+class frmCustomerCard : public ClosableDialog, public SoleWindow<frmCustomerCard> {
     Q_OBJECT
     friend class SoleWindow<frmCustomerCard>;
 
@@ -109,15 +110,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmCustomerCard(QWidget* parent = nullptr);
     void buildLayout();
     void ClearCustomerCard_Form();
-    void closeWindow();
 
     modDataType::Customer_Master_Structure CustMaster;
-    bool closed_ = false;
 };

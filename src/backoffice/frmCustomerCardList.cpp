@@ -7,10 +7,10 @@
 #include "app/widgets/ModalRunner.h"
 #include "app/widgets/PaintedFrame.h"
 #include "app/widgets/PopupMenu.h"
+#include "backoffice/DeDeliveryPicks.h"
 #include "pos/modDBE_invoice_ui.h"
 #include "backoffice/modDBE_party_ui.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +37,7 @@ void noRecordFound()
 
 }  // namespace
 
-frmCustomerCardList::frmCustomerCardList(QWidget* parent) : QDialog(parent)
+frmCustomerCardList::frmCustomerCardList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmCustomerCardList"));
     setWindowTitle(QStringLiteral("Customer Listing"));
@@ -216,6 +216,8 @@ void frmCustomerCardList::lbCustomerListing_GotFocus()
 
 void frmCustomerCardList::lbCustomerListing_DoubleClick()
 {
+    if (DeDeliveryPicks::customerPicked(CallerTypeDesc, lbCustomerListing))
+        return closeWindow();  // the batch return window's pick (double click only)
     pick();
 }
 
@@ -253,23 +255,6 @@ bool frmCustomerCardList::Event_KeyDown(int key)
     if (key == kEsc)
         closeWindow();
     return false;
-}
-
-void frmCustomerCardList::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmCustomerCardList::reject()
-{
-    closeWindow();
-}
-
-void frmCustomerCardList::closeEvent(QCloseEvent* event)
-{
-    // A window-manager close acts as "Exit".
-    closeWindow();
-    QDialog::closeEvent(event);
 }
 
 void frmCustomerCardList::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,7 @@
 // by id, name, phone or e-mail, or all customers. The opener calls setCustomerListCallerType,
 // which shows the list modally; a pick writes the customer into the opener ("CustomerMaster": the
 // customer card; "Invoice"/"Booking": the sales screen) and closes the list. Closing discards it.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 
 #include <QDialog>
@@ -17,7 +18,7 @@ class QPainter;
 class QPushButton;
 class QSize;
 
-class frmCustomerCardList : public QDialog, public SoleWindow<frmCustomerCardList> {
+class frmCustomerCardList : public ClosableDialog, public SoleWindow<frmCustomerCardList> {
     Q_OBJECT
     friend class SoleWindow<frmCustomerCardList>;
 
@@ -49,8 +50,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmCustomerCardList(QWidget* parent = nullptr);
@@ -60,8 +59,6 @@ private:
     // list keeps its rows). A failed statement empties the list and is logged.
     void listWhere(const QString& condition, const QString& order, const QString& value, bool bindValue);
     void pick();
-    void closeWindow();
 
     QString CallerTypeDesc;
-    bool closed_ = false;
 };

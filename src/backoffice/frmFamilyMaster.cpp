@@ -74,8 +74,3 @@ void frmFamilyMaster::Reload_Item_Master_Family_PopUpMenu()
                                           [](frmItemMaster* card) { return card->pmFamilyName; });
 }
 
-void frmFamilyMaster::forgetInstance()
-{
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-}

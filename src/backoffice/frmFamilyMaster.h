@@ -25,7 +25,6 @@ private:
     frmFamilyMaster();
     int saveRecord(bool insert, int id, double now, int paymentDays) override;
     void refillOpenerPopup() override { Reload_Item_Master_Family_PopUpMenu(); }
-    void forgetInstance() override;
 
     QString CallerTypeDesc;
     modDataType::Family_Master_Structure FamilyMaster;

@@ -5,10 +5,10 @@
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/ListBox.h"
 #include "app/widgets/ModalRunner.h"
+#include "backoffice/DeDeliveryPicks.h"
 #include "backoffice/modDBE_item_ui.h"
 #include "data/modDBE_item.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,7 +23,7 @@ bool sameText(const QString& a, const char* b)
 }
 }  // namespace
 
-frmItemList::frmItemList(QWidget* parent) : QDialog(parent)
+frmItemList::frmItemList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmItemList"));
     setWindowTitle(QStringLiteral("Item List"));
@@ -97,6 +97,8 @@ void frmItemList::lbItemList_GotFocus()
 
 void frmItemList::lbItemList_DoubleClick()
 {
+    if (DeDeliveryPicks::itemPicked(CallerTypeDesc, lbItemList))
+        return closeWindow();  // the batch return window's pick (double click only)
     // A double click on the empty part of the list picks nothing.
     if (lbItemList->ListIndex() >= 0)
         pick(lbItemList->ListIndex());
@@ -123,23 +125,6 @@ void frmItemList::pick(int row)
 void frmItemList::cmdExit_Action()
 {
     closeWindow();
-}
-
-void frmItemList::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmItemList::reject()
-{
-    // Esc has no meaning in the list; Exit and the close box close it.
-}
-
-void frmItemList::closeEvent(QCloseEvent* event)
-{
-    // The close box acts as Exit.
-    closeWindow();
-    QDialog::closeEvent(event);
 }
 
 void frmItemList::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 // The item pick list, "Item List": the items written in the last 730 days. The opener calls
 // setItemSearchListCallerType, which shows the list modally; a pick hands the item id to the fill
 // of the caller ("ItemMaster": the item card) and closes the list. Closing discards it.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 
 #include <QDialog>
@@ -13,7 +14,7 @@ class QPainter;
 class QPushButton;
 class QSize;
 
-class frmItemList : public QDialog, public SoleWindow<frmItemList> {
+class frmItemList : public ClosableDialog, public SoleWindow<frmItemList> {
     Q_OBJECT
     friend class SoleWindow<frmItemList>;
 
@@ -36,14 +37,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmItemList(QWidget* parent = nullptr);
     void pick(int row);
-    void closeWindow();
 
     QString CallerTypeDesc;
-    bool closed_ = false;
 };

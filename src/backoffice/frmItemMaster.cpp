@@ -10,7 +10,6 @@
 #include "app/widgets/PopupMenu.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -54,7 +53,7 @@ PopupMenu* popup(QWidget* parent, const char* name, const QRect& place)
 
 }  // namespace
 
-frmItemMaster::frmItemMaster(QWidget* parent) : QDialog(parent)
+frmItemMaster::frmItemMaster(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmItemMaster"));
     setWindowTitle(QStringLiteral("Item"));
@@ -303,23 +302,6 @@ bool frmItemMaster::Event_KeyDown(int key)
 void frmItemMaster::cmdExit_Action()
 {
     closeWindow();
-}
-
-void frmItemMaster::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmItemMaster::reject()
-{
-    closeWindow();
-}
-
-void frmItemMaster::closeEvent(QCloseEvent* event)
-{
-    // A window-manager close acts as "Exit".
-    closeWindow();
-    QDialog::closeEvent(event);
 }
 
 void frmItemMaster::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 // The controls are reached by name by the data layer's card fill and by the quantity adjustment
 // and opening balance windows. Saving is in frmItemMaster_save.cpp, the tools (picture, favourite,
 // copy as new, reference editors, item pick) in frmItemMaster_tools.cpp.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_item.h"
 
@@ -24,7 +25,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmItemMaster : public QDialog, public SoleWindow<frmItemMaster> {
+class frmItemMaster : public ClosableDialog, public SoleWindow<frmItemMaster> {
     Q_OBJECT
     friend class SoleWindow<frmItemMaster>;
 
@@ -149,8 +150,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmItemMaster(QWidget* parent = nullptr);
@@ -159,9 +158,7 @@ private:
     void loadReferenceMenus();
     QImage GetThumbnailForProduct(const QImage& picture) const;
     bool administratorOrRefuse() const;
-    void closeWindow();
 
     modDataType::Item_Master_Structure ItemMaster;
     modDataType::Item_Favorite_Master_Structure Favorite_Master;
-    bool closed_ = false;
 };

@@ -6,7 +6,10 @@
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/ImageWell.h"
-#include "backoffice/ReferenceEditors.h"
+#include "backoffice/frmCategoryMaster.h"
+#include "backoffice/frmColorMaster.h"
+#include "backoffice/frmFamilyMaster.h"
+#include "backoffice/frmSizeMaster.h"
 #include "backoffice/frmItemMaster.h"
 #include "data/SqlConnection.h"
 #include "data/modDBE_item.h"
@@ -91,22 +94,22 @@ QImage frmItemMaster::GetThumbnailForProduct(const QImage& picture) const
 
 void frmItemMaster::cmdCategoryModify_Action()
 {
-    ReferenceEditors::open(ReferenceEditors::Kind::Category, QStringLiteral("CATEGORY_MASTER_FORM"));
+    frmCategoryMaster::instance()->setCategoryMasterCallerType(QStringLiteral("CATEGORY_MASTER_FORM"));
 }
 
 void frmItemMaster::cmdColorModify_Action()
 {
-    ReferenceEditors::open(ReferenceEditors::Kind::Color, QStringLiteral("CATEGORY_MASTER_FORM"));
+    frmColorMaster::instance()->setColorMasterCallerType(QStringLiteral("CATEGORY_MASTER_FORM"));
 }
 
 void frmItemMaster::cmdSizeModify_Action()
 {
-    ReferenceEditors::open(ReferenceEditors::Kind::Size, QStringLiteral("CATEGORY_MASTER_FORM"));
+    frmSizeMaster::instance()->setSizeMasterCallerType(QStringLiteral("CATEGORY_MASTER_FORM"));
 }
 
 void frmItemMaster::cmdFamilyModify_Action()
 {
-    ReferenceEditors::open(ReferenceEditors::Kind::Family, QStringLiteral("FAMILY_MASTER_FORM"));
+    frmFamilyMaster::instance()->setFamilyMasterCallerType(QStringLiteral("FAMILY_MASTER_FORM"));
 }
 
 bool frmItemMaster::txtItem_ID_MouseDown(int, int)

@@ -8,7 +8,6 @@
 #include "data/modDBE_stock.h"
 #include "data/modDBE_users.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,7 +30,7 @@ QLineEdit* field(QWidget* parent, const char* name, const QRect& place, bool rea
 
 }  // namespace
 
-frmItemOB::frmItemOB(QWidget* parent) : QDialog(parent)
+frmItemOB::frmItemOB(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmItemOB"));
     setWindowTitle(QStringLiteral("Item Opening Balane"));
@@ -117,23 +116,6 @@ void frmItemOB::cmdProcess_Action()
 void frmItemOB::cmdExit_Action()
 {
     closeWindow();
-}
-
-void frmItemOB::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmItemOB::reject()
-{
-    // Esc has no meaning here; only Exit, Process and the close box close the window.
-}
-
-void frmItemOB::closeEvent(QCloseEvent* event)
-{
-    // The close box acts as Exit.
-    closeWindow();
-    QDialog::closeEvent(event);
 }
 
 void frmItemOB::keyPressEvent(QKeyEvent* event)

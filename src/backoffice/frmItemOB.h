@@ -2,6 +2,7 @@
 // The opening-balance window, "Item Opening Balane": edits an item's stored opening quantity and
 // cost. Only the data layer's fill opens it (from the item card's hidden "Set O/B"); Process, Exit
 // and the close box discard it.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_item.h"
 
@@ -11,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmItemOB : public QDialog, public SoleWindow<frmItemOB> {
+class frmItemOB : public ClosableDialog, public SoleWindow<frmItemOB> {
     Q_OBJECT
     friend class SoleWindow<frmItemOB>;
 
@@ -39,15 +40,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmItemOB(QWidget* parent = nullptr);
     void buildLayout();
     void recomputeOpeningAmount();
-    void closeWindow();
 
     modDataType::Item_OB_Structure itemOB;
-    bool closed_ = false;
 };

@@ -13,7 +13,6 @@
 #include "data/modDBE_stock.h"
 #include "data/modDBE_users.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +35,7 @@ QLineEdit* field(QWidget* parent, const char* name, const QRect& place, bool rea
 
 }  // namespace
 
-frmItemQtyAdjust::frmItemQtyAdjust(QWidget* parent) : QDialog(parent)
+frmItemQtyAdjust::frmItemQtyAdjust(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmItemQtyAdjust"));
     setWindowTitle(QStringLiteral("Item Qty Adjust"));
@@ -143,23 +142,6 @@ bool frmItemQtyAdjust::Event_KeyDown(int key)
     if (key == kEsc)
         closeWindow();
     return false;
-}
-
-void frmItemQtyAdjust::closeWindow()
-{
-    discard(this, closed_, soleSlot());
-}
-
-void frmItemQtyAdjust::reject()
-{
-    closeWindow();
-}
-
-void frmItemQtyAdjust::closeEvent(QCloseEvent* event)
-{
-    // A window-manager close acts as Cancel.
-    closeWindow();
-    QDialog::closeEvent(event);
 }
 
 void frmItemQtyAdjust::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 // The quantity adjustment window, "Item Qty Adjust": puts units of one item into stock or takes
 // them out through the stock ledger. One instance, shown when it is created; Confirm (once done),
 // Cancel and Esc discard it.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_qtyadjust.h"
 
@@ -14,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmItemQtyAdjust : public QDialog, public SoleWindow<frmItemQtyAdjust> {
+class frmItemQtyAdjust : public ClosableDialog, public SoleWindow<frmItemQtyAdjust> {
     Q_OBJECT
     friend class SoleWindow<frmItemQtyAdjust>;
 
@@ -50,15 +51,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmItemQtyAdjust(QWidget* parent = nullptr);
     void buildLayout();
-    void closeWindow();
 
     QString CallerTypeDesc;
     modDataType::Item_Qty_Adjust_Structure ItemQtyAdjust;
-    bool closed_ = false;
 };

@@ -66,8 +66,3 @@ int frmPaymentTermsMaster::saveRecord(bool insert, int id, double now, int payme
                   : modDBE::Update_Payment_Terms_Master(Payment_Terms_Master);
 }
 
-void frmPaymentTermsMaster::forgetInstance()
-{
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-}

@@ -23,7 +23,6 @@ public:
 private:
     frmPaymentTermsMaster();
     int saveRecord(bool insert, int id, double now, int paymentDays) override;
-    void forgetInstance() override;
 
     QString CallerTypeDesc;
     modDataType::Payment_Terms_Master_Structure Payment_Terms_Master;

@@ -74,8 +74,3 @@ void frmSizeMaster::Reload_Item_Master_Size_PopUpMenu()
                                           [](frmItemMaster* card) { return card->pmSizeName; });
 }
 
-void frmSizeMaster::forgetInstance()
-{
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-}

@@ -25,7 +25,6 @@ private:
     frmSizeMaster();
     int saveRecord(bool insert, int id, double now, int paymentDays) override;
     void refillOpenerPopup() override { Reload_Item_Master_Size_PopUpMenu(); }
-    void forgetInstance() override;
 
     QString CallerTypeDesc;
     modDataType::Size_Master_Structure SizeMaster;

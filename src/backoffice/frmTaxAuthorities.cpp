@@ -10,7 +10,6 @@
 #include "data/modDBE_tax.h"
 #include "backoffice/modDBE_tax_ui.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +28,7 @@ int confirm(const QString& action, const QString& alternate, const QString& mess
 
 }  // namespace
 
-frmTaxAuthorities::frmTaxAuthorities(QWidget* parent) : QWidget(parent, Qt::Window)
+frmTaxAuthorities::frmTaxAuthorities(QWidget* parent) : ClosableWindow(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmTaxAuthorities"));
     setWindowTitle(QStringLiteral("Tax Type"));
@@ -182,7 +181,7 @@ void frmTaxAuthorities::cmdDelete_Action()
 
 void frmTaxAuthorities::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 bool frmTaxAuthorities::txtDesc_KeyDown(int key)
@@ -195,7 +194,7 @@ bool frmTaxAuthorities::txtDesc_KeyDown(int key)
 bool frmTaxAuthorities::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -213,9 +212,3 @@ void frmTaxAuthorities::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void frmTaxAuthorities::closeEvent(QCloseEvent* event)
-{
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-    QWidget::closeEvent(event);
-}

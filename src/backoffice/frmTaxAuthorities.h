@@ -3,6 +3,7 @@
 // authority, a description and a rate. The code field holds the id of the loaded tax type and is
 // empty for a new one. One instance, created on first use; closing it discards it. Saves and
 // deletions are for administrators, checked at the press.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 
 #include <QWidget>
@@ -12,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmTaxAuthorities : public QWidget, public SoleWindow<frmTaxAuthorities> {
+class frmTaxAuthorities : public ClosableWindow, public SoleWindow<frmTaxAuthorities> {
     Q_OBJECT
     friend class SoleWindow<frmTaxAuthorities>;
 
@@ -41,7 +42,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

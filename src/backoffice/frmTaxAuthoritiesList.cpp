@@ -7,7 +7,6 @@
 #include "backoffice/frmTaxAuthorities.h"
 #include "backoffice/modDBE_tax_ui.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +15,7 @@
 
 using namespace DialogParts;
 
-frmTaxAuthoritiesList::frmTaxAuthoritiesList(QWidget* parent) : QDialog(parent)
+frmTaxAuthoritiesList::frmTaxAuthoritiesList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmTaxAuthoritiesList"));
     setWindowTitle(QStringLiteral("Tax Type List"));
@@ -54,7 +53,7 @@ frmTaxAuthoritiesList::frmTaxAuthoritiesList(QWidget* parent) : QDialog(parent)
         return false;
     };
     txtSearch->installEventFilter(this);
-    connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { closeWindow(); });
     connect(cmdAddMoreType, &QPushButton::clicked, this,
             [this] { guardedRun("frmTaxAuthoritiesList.cmdAddMoreType", [this] { cmdAddMoreType_Action(); }); });
     show();
@@ -101,7 +100,7 @@ void frmTaxAuthoritiesList::pick()
     } else if (CallerTypeDesc.compare(QLatin1String("TaxGroup"), Qt::CaseInsensitive) == 0) {
         modDBE::AddTaxDetailList(code);
     }
-    close();
+    closeWindow();
 }
 
 bool frmTaxAuthoritiesList::txtSearch_KeyDown(int key)
@@ -116,13 +115,13 @@ bool frmTaxAuthoritiesList::txtSearch_KeyDown(int key)
 void frmTaxAuthoritiesList::cmdAddMoreType_Action()
 {
     frmTaxAuthorities::instance()->show();
-    close();
+    closeWindow();
 }
 
 bool frmTaxAuthoritiesList::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -141,9 +140,3 @@ void frmTaxAuthoritiesList::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
-void frmTaxAuthoritiesList::closeEvent(QCloseEvent* event)
-{
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-    QDialog::closeEvent(event);
-}

@@ -3,6 +3,7 @@
 // The pick goes by the caller type: "TaxType" loads the type into the tax type window, "TaxGroup"
 // adds it to the tax group window's member list. Shown without waiting; one instance, created on
 // first use (which reads the table); closing it discards it.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 
 #include <QDialog>
@@ -13,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmTaxAuthoritiesList : public QDialog, public SoleWindow<frmTaxAuthoritiesList> {
+class frmTaxAuthoritiesList : public ClosableDialog, public SoleWindow<frmTaxAuthoritiesList> {
     Q_OBJECT
     friend class SoleWindow<frmTaxAuthoritiesList>;
 
@@ -38,7 +39,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -7,7 +7,6 @@
 #include "data/DbeSupport.h"
 #include "backoffice/modDBE_tax_ui.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,17 +27,17 @@ bool same(const QString& a, const char* b)
 
 frmTaxGroupList* frmTaxGroupList::instance()
 {
-    if (!g_instance)
+    if (!g_instance || g_instance->isClosing())
         g_instance = new frmTaxGroupList();
     return g_instance;
 }
 
 frmTaxGroupList* frmTaxGroupList::existing()
 {
-    return g_instance;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
-frmTaxGroupList::frmTaxGroupList(QWidget* parent) : QDialog(parent)
+frmTaxGroupList::frmTaxGroupList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmTaxGroupList"));
     setWindowTitle(QStringLiteral("Tax Group List"));
@@ -80,7 +79,7 @@ frmTaxGroupList::frmTaxGroupList(QWidget* parent) : QDialog(parent)
         return false;
     };
     txttaxGroupSerach->installEventFilter(this);
-    connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { closeWindow(); });
     Event_Open();
 }
 
@@ -120,7 +119,7 @@ void frmTaxGroupList::pick()
     const int groupId = DbeSupport::wholeNumber(lbTaxGroupList->Cell(row, 0));
     if (same(CallerTypeDesc, "TaxCodeMaster")) {
         modDBE::setTaxGroupMasterForm(groupId);
-        close();
+        closeWindow();
     } else if (same(CallerTypeDesc, "SalesInvoice") || same(CallerTypeDesc, "BookingForm") || same(CallerTypeDesc, "PO")) {
         ProcessTaxGroupSelected(CallerTypeDesc, groupId);
     }
@@ -138,7 +137,7 @@ bool frmTaxGroupList::txttaxGroupSerach_KeyDown(int key)
 bool frmTaxGroupList::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -157,9 +156,3 @@ void frmTaxGroupList::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
-void frmTaxGroupList::closeEvent(QCloseEvent* event)
-{
-    if (g_instance == this)
-        g_instance = nullptr;
-    QDialog::closeEvent(event);
-}

@@ -4,6 +4,8 @@
 // group window; "SalesInvoice", "BookingForm" and "PO" put it on the sales screen's open document
 // (ProcessTaxGroupSelected). Shown without waiting; one instance, created on first use (which
 // reads the table); closing it discards it.
+#include "app/widgets/ClosableWindow.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -13,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmTaxGroupList : public QDialog {
+class frmTaxGroupList : public ClosableDialog {
     Q_OBJECT
 public:
     static frmTaxGroupList* instance();
@@ -38,7 +40,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -14,7 +14,6 @@
 #include "data/modDBE_tax.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +50,7 @@ void say(const char* text)
 
 }  // namespace
 
-frmTaxMaster::frmTaxMaster(QWidget* parent) : QWidget(parent, Qt::Window)
+frmTaxMaster::frmTaxMaster(QWidget* parent) : ClosableWindow(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmTaxMaster"));
     setWindowTitle(QStringLiteral("Tax Group"));
@@ -240,7 +239,7 @@ void frmTaxMaster::cmdSearch_Action()
 
 void frmTaxMaster::cmdExit_Action()
 {
-    close();
+    closeWindow();
 }
 
 bool frmTaxMaster::memberEditAllowed()
@@ -311,7 +310,7 @@ bool frmTaxMaster::txtTaxMasterID_KeyDown(int key)
 bool frmTaxMaster::Event_KeyDown(int key)
 {
     if (key == kEsc)
-        close();
+        closeWindow();
     return false;
 }
 
@@ -335,10 +334,7 @@ void frmTaxMaster::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void frmTaxMaster::closeEvent(QCloseEvent* event)
+void frmTaxMaster::aboutToClose()
 {
     tmrAddTaxDetailButton->setMode(Timer::Off);
-    if (soleSlot() == this)
-        soleSlot() = nullptr;
-    QWidget::closeEvent(event);
 }

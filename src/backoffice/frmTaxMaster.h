@@ -3,6 +3,7 @@
 // its member tax types. The group id field tells the state: empty for a new group, the id of a
 // saved one. One instance, created on first use; closing it discards it. Saves and deletions are
 // for administrators, checked at the press, and each runs as one transaction.
+#include "app/widgets/ClosableWindow.h"
 #include "app/widgets/SoleWindow.h"
 #include "records/modDataType_tax.h"
 
@@ -18,7 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class Timer;
 
-class frmTaxMaster : public QWidget, public SoleWindow<frmTaxMaster> {
+class frmTaxMaster : public ClosableWindow, public SoleWindow<frmTaxMaster> {
     Q_OBJECT
     friend class SoleWindow<frmTaxMaster>;
 
@@ -57,7 +58,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void aboutToClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -126,6 +126,7 @@ const std::vector<Table>& tables()
              {"idx_sales_invoice_detail_booking_ref", "Delivery_Ref_No"},
              {"idx_sales_invoice_detail_update", "Last_Update"},
              {"idx_sales_invoice_detail_rent_start", "Sales_Inv_Rent_Start_Date"},
+             {"idx_sales_invoice_detail_flag", "Delivery_Flag"},
          }},
 
         // ---- bookings and rental slots ------------------------------------------------------

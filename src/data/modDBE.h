@@ -51,3 +51,6 @@
 #if __has_include("data/modDBE_goodsreceive.h")
 #include "data/modDBE_goodsreceive.h"
 #endif
+#if __has_include("data/modDBE_calendar.h")
+#include "data/modDBE_calendar.h"
+#endif

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
+#include "data/RowWriter.h"
 #include "data/Schema.h"
 
 namespace modDBE {
@@ -85,6 +86,135 @@ QString getCompany_Master_Email(int companyId)
         != 1)
         return QString();
     return v.toString();
+}
+
+// ---- the SMTP account ------------------------------------------------------------------------------
+
+namespace {
+
+using modDataType::Email_Account_Config_Structure;
+using modDataType::Email_Query_Pool_Structure;
+
+// The columns an insert and an update write. The password is kept exactly as typed: it is handed
+// to the server, and a cleaned password would no longer log in.
+RowWriter::Values accountColumns(const Email_Account_Config_Structure& a)
+{
+    return {
+        {"Server_Name", modGlobal::EscapeSQLDataWithTrim(a.Server_Name.Get())},
+        {"server_Port", a.server_port},
+        {"Authenticate_flag", a.authenticate_flag},
+        {"User_Name", modGlobal::EscapeSQLDataWithTrim(a.User_Name.Get())},
+        {"User_Password", a.User_Password.Get()},
+        {"From_Email", modGlobal::EscapeSQLDataWithTrim(a.From_Email.Get())},
+    };
+}
+
+}  // namespace
+
+int getTheLast_Email_Account_Config_ID()
+{
+    return DbeSupport::nextKey("Email_Account_Config", "EAC_ID",
+                               QStringLiteral("modDBE.getTheLast_Email_Account_Config_ID()"));
+}
+
+int Insert_Email_Account_Config(const Email_Account_Config_Structure& account)
+{
+    RowWriter::Values values = accountColumns(account);
+    values.insert(values.begin(), {"EAC_ID", account.EAC_ID});
+    return RowWriter::insertKeyed(App::RSysDB(), "Email_Account_Config", values, account.EAC_ID,
+                                  QStringLiteral("modDBE.Insert_Email_Account_Config()"), QStringLiteral("no account id"));
+}
+
+int Update_Email_Account_Config(const Email_Account_Config_Structure& account)
+{
+    return RowWriter::updateByKey(App::RSysDB(), "Email_Account_Config", accountColumns(account), "EAC_ID",
+                                  account.EAC_ID, QStringLiteral("moddbe.Update_Email_Account_Config()"));
+}
+
+int loadEmail_Account_Config(int id, Email_Account_Config_Structure& account, const QString& tag)
+{
+    SqlConnection& db = App::RSysDB();
+    SqlStatement q = db.prepare(
+        QStringLiteral("select EAC_ID, Server_Name, server_Port, Authenticate_flag, User_Name, User_Password, "
+                       "From_Email from Email_Account_Config where EAC_ID = ?1"));
+    if (!q.isValid()) {
+        db.logError(tag);
+        return -1;
+    }
+    q.bind(1, id);
+    if (!q.next()) {
+        if (q.failed()) {
+            db.logError(tag);
+            return -1;
+        }
+        return 0;
+    }
+    account.EAC_ID = q.intAt(0);
+    account.Server_Name = q.textAt(1);
+    account.server_port = q.intAt(2);
+    account.authenticate_flag = q.intAt(3);
+    account.User_Name = q.textAt(4);
+    account.User_Password = q.textAt(5);
+    account.From_Email = q.textAt(6);
+    return 1;
+}
+
+int getEmail_Account_Config(int id, Email_Account_Config_Structure& account)
+{
+    Email_Account_Config_Structure read;
+    if (loadEmail_Account_Config(id, read, QStringLiteral("modDBE.getEmail_Account_Config()")) != 1)
+        return 0;
+    account = read;
+    return 1;
+}
+
+// ---- the queue ----------------------------------------------------------------------------------------
+
+int getEmail_Query_Pool(Email_Query_Pool_Structure& row)
+{
+    const QString tag = QStringLiteral("modDBE.getEmail_Query_Pool()");
+    SqlConnection& db = App::RSysDB();
+    // Oldest first: the status, then the key, which the checkout hands out in increasing order.
+    SqlStatement q = db.prepare(
+        QStringLiteral("select EQP_ID, Trantime, Document_Type, Document_Code, Customer_ID, Customer_Code, "
+                       "Pool_Status, Document_ID, To_Email, Customer_Name, CC_Email from Email_Query_Pool "
+                       "order by Pool_Status desc, EQP_ID limit 1"));
+    if (!q.isValid()) {
+        db.logError(tag);
+        return 0;
+    }
+    if (!q.next()) {
+        if (q.failed())
+            db.logError(tag);
+        return 0;
+    }
+    row.EQP_ID = q.intAt(0);
+    row.trantime = DbeSupport::secondsOf(q.textAt(1));
+    row.document_type = q.intAt(2);
+    row.Document_Code = q.textAt(3);
+    row.customer_id = q.intAt(4);
+    row.Customer_Code = q.textAt(5);
+    row.Pool_Status = q.intAt(6);
+    row.document_id = q.intAt(7);
+    row.To_Email = q.textAt(8);
+    row.Customer_Name = q.textAt(9);
+    row.CC_Email = q.textAt(10);
+    return 1;
+}
+
+int Remove_EmailQueryPool(int id)
+{
+    const QString tag = QStringLiteral("modDBE.Remove_EmailQueryPool()");
+    const qint64 n = DbeSupport::count(QStringLiteral("select count(*) counter from Email_Query_Pool where EQP_ID = ?1"),
+                                       {id}, tag);
+    if (n < 0)
+        return -1;
+    if (n < 1)
+        return 0;
+    if (!DbeSupport::run(QStringLiteral("delete from Email_Query_Pool where EQP_ID = ?1"), {id}, tag,
+                         DbeSupport::StatementLine::Yes))
+        return -1;
+    return 1;
 }
 
 }  // namespace modDBE

@@ -53,7 +53,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, cons
 
 frmAdvanceItemSearch* frmAdvanceItemSearch::instance()
 {
-    if (!g_instance) {
+    if (!g_instance || g_instance->isClosing()) {
         g_instance = new frmAdvanceItemSearch();
         g_instance->show();
     }
@@ -62,10 +62,10 @@ frmAdvanceItemSearch* frmAdvanceItemSearch::instance()
 
 frmAdvanceItemSearch* frmAdvanceItemSearch::existing()
 {
-    return g_instance;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
-frmAdvanceItemSearch::frmAdvanceItemSearch(QWidget* parent) : QDialog(parent)
+frmAdvanceItemSearch::frmAdvanceItemSearch(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmAdvanceItemSearch"));
     setWindowTitle(QStringLiteral("Advance Item Search"));
@@ -320,14 +320,4 @@ void frmAdvanceItemSearch::keyPressEvent(QKeyEvent* event)
     // No button is the default: Return and Enter do nothing of their own.
     if (!swallowReturnAndEsc(event))
         QDialog::keyPressEvent(event);
-}
-
-void frmAdvanceItemSearch::reject()
-{
-    closeWindow();
-}
-
-void frmAdvanceItemSearch::closeWindow()
-{
-    discard(this, closed_, g_instance);
 }

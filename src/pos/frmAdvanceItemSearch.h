@@ -8,6 +8,8 @@
 // close and discard it, so the next opening starts from the layout and the open step.
 #include "records/modDataType_item.h"
 
+#include "app/widgets/ClosableWindow.h"
+
 #include <QDialog>
 #include <QString>
 #include <vector>
@@ -23,7 +25,7 @@ class QPainter;
 class QPushButton;
 class TextField;
 
-class frmAdvanceItemSearch : public QDialog {
+class frmAdvanceItemSearch : public ClosableDialog {
     Q_OBJECT
 public:
     static frmAdvanceItemSearch* instance();  // the open window, or a new one (shown)
@@ -90,7 +92,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmAdvanceItemSearch(QWidget* parent = nullptr);
@@ -103,9 +104,7 @@ private:
     void showResults(const std::vector<QStringList>& rows);
     void noRecordFound();
     void failedSearch();
-    void closeWindow();
 
     QString CallerTypeDesc;
     modDataType::Item_Favorite_Master_Structure Favorite_Master;
-    bool closed_ = false;
 };

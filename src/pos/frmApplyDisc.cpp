@@ -57,14 +57,14 @@ QRect inGroup(int left, int top, int width, int height)
 
 frmApplyDisc* frmApplyDisc::instance()
 {
-    if (!g_instance)
+    if (!g_instance || g_instance->isClosing())
         g_instance = new frmApplyDisc();
     return g_instance;
 }
 
 frmApplyDisc* frmApplyDisc::existing()
 {
-    return g_instance;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
 QString frmApplyDisc::failureMessage()
@@ -77,7 +77,7 @@ QString frmApplyDisc::rateTooHighMessage()
     return QStringLiteral("The discount rate cannot be more than 100 %");
 }
 
-frmApplyDisc::frmApplyDisc(QWidget* parent) : QDialog(parent)
+frmApplyDisc::frmApplyDisc(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmApplyDisc"));
     setWindowTitle(QStringLiteral("Apply Discount"));
@@ -283,14 +283,4 @@ void frmApplyDisc::keyPressEvent(QKeyEvent* event)
     // Neither button is the default: Return and Enter do nothing of their own.
     if (!swallowReturnAndEsc(event))
         QDialog::keyPressEvent(event);
-}
-
-void frmApplyDisc::reject()
-{
-    closeWindow();
-}
-
-void frmApplyDisc::closeWindow()
-{
-    discard(this, closed_, g_instance);
 }

@@ -5,6 +5,8 @@
 // Apply writes the rate and the discount amount into the sales screen, has its totals and balance
 // recomputed and, for a saved document, rewrites the header's figures in one transaction. Every way
 // out closes and discards the dialog, so each opening starts from the layout.
+#include "app/widgets/ClosableWindow.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,7 +16,7 @@ class QPushButton;
 class QRadioButton;
 class TextField;
 
-class frmApplyDisc : public QDialog {
+class frmApplyDisc : public ClosableDialog {
     Q_OBJECT
 public:
     static frmApplyDisc* instance();
@@ -49,7 +51,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmApplyDisc(QWidget* parent = nullptr);
@@ -57,8 +58,6 @@ private:
     // lbDiscRate and lbDiscAmt of the sales screen from the typed rate.
     void setFormDiscountInfo();
     void cmdApply_Click();
-    void closeWindow();
 
     QString CallerTypeDesc;
-    bool closed_ = false;
 };

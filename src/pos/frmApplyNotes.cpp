@@ -62,7 +62,7 @@ int idIn(const QLabel* label)
 
 frmApplyNotes* frmApplyNotes::instance()
 {
-    if (!g_instance) {
+    if (!g_instance || g_instance->isClosing()) {
         g_instance = new frmApplyNotes();
         g_instance->show();
     }
@@ -71,7 +71,7 @@ frmApplyNotes* frmApplyNotes::instance()
 
 frmApplyNotes* frmApplyNotes::existing()
 {
-    return g_instance;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
 QString frmApplyNotes::failureMessage()
@@ -79,7 +79,7 @@ QString frmApplyNotes::failureMessage()
     return QStringLiteral("The comments could not be saved");
 }
 
-frmApplyNotes::frmApplyNotes(QWidget* parent) : QDialog(parent)
+frmApplyNotes::frmApplyNotes(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmApplyNotes"));
     setWindowTitle(QStringLiteral("Apply Notes"));
@@ -172,14 +172,4 @@ void frmApplyNotes::keyPressEvent(QKeyEvent* event)
     guardedKey("frmApplyNotes.Event_KeyDown", event, [this](int key) { return Event_KeyDown(key); });
     if (!swallowReturnAndEsc(event))
         QDialog::keyPressEvent(event);
-}
-
-void frmApplyNotes::reject()
-{
-    closeWindow();
-}
-
-void frmApplyNotes::closeWindow()
-{
-    discard(this, closed_, g_instance);
 }

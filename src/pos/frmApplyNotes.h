@@ -4,6 +4,8 @@
 // only sets the caller type, which loads the notes. Apply copies the notes into the screen's
 // txtComment and, for a saved document, stores them in its header row at once; the dialog stays
 // open until Exit or Esc, which discard it.
+#include "app/widgets/ClosableWindow.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -13,7 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmApplyNotes : public QDialog {
+class frmApplyNotes : public ClosableDialog {
     Q_OBJECT
 public:
     static frmApplyNotes* instance();  // the open dialog, or a new one (shown)
@@ -43,14 +45,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmApplyNotes(QWidget* parent = nullptr);
     void CreateControls();
     void keepWithinLength();
-    void closeWindow();
 
     QString CallerTypeDesc;
-    bool closed_ = false;
 };

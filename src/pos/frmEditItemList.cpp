@@ -7,7 +7,6 @@
 #include "app/widgets/TextField.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -30,17 +29,17 @@ QLabel* text(QWidget* parent, const char* name, const QString& caption, const QR
 
 frmEditItemList* frmEditItemList::instance()
 {
-    if (!g_instance)
+    if (!g_instance || g_instance->isClosing())
         g_instance = new frmEditItemList();
     return g_instance;
 }
 
 frmEditItemList* frmEditItemList::existing()
 {
-    return g_instance;
+    return (g_instance && !g_instance->isClosing()) ? g_instance.data() : nullptr;
 }
 
-frmEditItemList::frmEditItemList(QWidget* parent) : QDialog(parent)
+frmEditItemList::frmEditItemList(QWidget* parent) : ClosableDialog(parent)
 {
     setObjectName(QStringLiteral("frmEditItemList"));
     setWindowTitle(QStringLiteral("Edit Item"));
@@ -227,22 +226,4 @@ void frmEditItemList::keyPressEvent(QKeyEvent* event)
 {
     if (!swallowReturnAndEsc(event))
         QDialog::keyPressEvent(event);
-}
-
-void frmEditItemList::reject()
-{
-}
-
-void frmEditItemList::closeWindow()
-{
-    discard(this, closed_, g_instance);
-}
-
-// The close button ends the dialog like "Cancel": the next opening builds a new one.
-void frmEditItemList::closeEvent(QCloseEvent* event)
-{
-    closed_ = true;
-    if (g_instance == this)
-        g_instance = nullptr;
-    QDialog::closeEvent(event);
 }

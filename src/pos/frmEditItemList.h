@@ -9,6 +9,8 @@
 // The opener's protocol: setEditItemListCallerType, then the line's values into chbTaxable,
 // txtInv_Qty, txtInv_Qty_Price, txtTrade_Disc_Amt_Per_Qty and txtAvailableQty, then
 // setEditItemList(item id, 0), which loads the item and shows the dialog.
+#include "app/widgets/ClosableWindow.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -21,7 +23,7 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 
-class frmEditItemList : public QDialog {
+class frmEditItemList : public ClosableDialog {
     Q_OBJECT
 public:
     static frmEditItemList* instance();  // the open dialog, or a new one
@@ -95,8 +97,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     explicit frmEditItemList(QWidget* parent = nullptr);
@@ -106,8 +106,6 @@ private:
     void recomputeIfValid(const TextField* changed);
     // The discount amount as money text while typing, as the exact number for "Done".
     void recompute(bool exact);
-    void closeWindow();
 
     QString CallerTypeDesc;
-    bool closed_ = false;
 };

@@ -26,7 +26,7 @@
 #include "pos/frmPayment.h"
 #include "reports/engine/VedozAzuzov.h"
 #include "reports/engine/frmShowReport.h"
-#include "reports/documents/InvoiceWithReceipt80Report.h"
+#include "reports/documents/SalesInvoiceDocuments.h"
 
 namespace {
 
@@ -103,7 +103,8 @@ bool printStep(const BuilderFamily& family, int documentId, const QString& messa
 
 const BuilderFamily& invoiceWithReceipt()
 {
-    static const BuilderFamily family{nullptr, nullptr, &modDBE::setReport_InvoiceWithReceipt_72, nullptr};
+    static const BuilderFamily family{&modDBE::setReport_InvoiceWithReceipt_A4, &modDBE::setReport_InvoiceWithReceipt_A5,
+                                      &modDBE::setReport_InvoiceWithReceipt_72, &modDBE::setReport_InvoiceWithReceipt_60};
     return family;
 }
 

@@ -169,6 +169,10 @@ TEST_F(MenuCommands, UserCommandUsesTheSessionIdNotTheLabel)
 TEST_F(MenuCommands, BackOfficeWindowsNeedALogInAndOpenOnce)
 {
     addUser(1000, "Owner", 0);
+    // The send-mail window stays open only with a mail account.
+    ASSERT_TRUE(App::RSysDB().execScript(
+        "insert into Email_Account_Config (EAC_ID, Server_Name, server_Port, Authenticate_flag, User_Name, "
+        "User_Password, From_Email) values (1000, '127.0.0.1', 25, 0, '', '', 'a@b.c')"));
     MenuBar1* bar = MenuBar1::instance();
     const std::pair<QAction*, std::function<QWidget*()>> commands[] = {
         {bar->mSubCompanyMaster, [] { return frmCompanyMaster::existing(); }},

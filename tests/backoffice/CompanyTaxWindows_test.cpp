@@ -44,7 +44,14 @@ protected:
         flushDeletes();
     }
 
-    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // A check box takes clicks on its box and caption only: click its caption's start, as a user does.
+    static void click(QWidget* w)
+    {
+        if (qobject_cast<QCheckBox*>(w))
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+        else
+            QTest::mouseClick(w, Qt::LeftButton);
+    }
     static void typeInto(QLineEdit* e, const QString& text)
     {
         e->clear();

@@ -1,5 +1,8 @@
 #include "ItemCardFixture.h"
-#include "backoffice/ReferenceEditors.h"
+#include "backoffice/frmCategoryMaster.h"
+#include "backoffice/frmColorMaster.h"
+#include "backoffice/frmFamilyMaster.h"
+#include "backoffice/frmSizeMaster.h"
 
 #include <QBuffer>
 #include <QDropEvent>
@@ -317,26 +320,57 @@ TEST_F(ItemWindows, ACashierIsRefusedAtEveryPress)
     EXPECT_EQ(frmItemQtyAdjust::existing(), nullptr);
 }
 
-TEST_F(ItemWindows, TheIdLabelOpensTheSearchAndEditButtonsOpenTheirReferenceWindows)
+TEST_F(ItemWindows, TheIdLabelOpensTheSearch)
 {
     frmItemMaster* card = openCard();
     QTest::mouseClick(card->txtItem_ID, Qt::LeftButton);
     ASSERT_NE(frmAdvanceItemSearch::existing(), nullptr);
     EXPECT_TRUE(frmAdvanceItemSearch::existing()->isVisible());
+}
 
-    std::vector<std::pair<int, QString>> opened;
-    using ReferenceEditors::Kind;
-    for (Kind k : {Kind::Category, Kind::Color, Kind::Size, Kind::Family})
-        ReferenceEditors::setOpener(k, [&, k](const QString& caller) { opened.emplace_back(int(k), caller); });
-    click(card->cmdCategoryModify);
-    click(card->cmdColorModify);
-    click(card->cmdSizeModify);
-    click(card->cmdFamilyModify);
-    const std::vector<std::pair<int, QString>> expected{{int(Kind::Category), "CATEGORY_MASTER_FORM"},
-                                                        {int(Kind::Color), "CATEGORY_MASTER_FORM"},
-                                                        {int(Kind::Size), "CATEGORY_MASTER_FORM"},
-                                                        {int(Kind::Family), "FAMILY_MASTER_FORM"}};
-    EXPECT_EQ(opened, expected);
-    for (Kind k : {Kind::Category, Kind::Color, Kind::Size, Kind::Family})
-        ReferenceEditors::setOpener(k, {});
+// Each "Edit" opens its reference window; a save there refills the card's pop-up with the new name,
+// and Exit closes the window and gives the focus back to the "Edit" that opened it.
+TEST_F(ItemWindows, EachEditButtonOpensItsReferenceWindowWhoseSaveRefillsTheCard)
+{
+    struct Case {
+        const char* name;
+        QPushButton* frmItemMaster::*button;
+        PopupMenu* frmItemMaster::*popup;
+        ReferenceWindow* (*existing)();
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Tents", &frmItemMaster::cmdCategoryModify, &frmItemMaster::pmCategoryName,
+         [] { return static_cast<ReferenceWindow*>(frmCategoryMaster::existing()); }, "Category"},
+        {"Teal", &frmItemMaster::cmdColorModify, &frmItemMaster::pmColorName,
+         [] { return static_cast<ReferenceWindow*>(frmColorMaster::existing()); }, "Color"},
+        {"XXL", &frmItemMaster::cmdSizeModify, &frmItemMaster::pmSizeName,
+         [] { return static_cast<ReferenceWindow*>(frmSizeMaster::existing()); }, "Size"},
+        {"Outdoor", &frmItemMaster::cmdFamilyModify, &frmItemMaster::pmFamilyName,
+         [] { return static_cast<ReferenceWindow*>(frmFamilyMaster::existing()); }, "Family Master"},
+    };
+    frmItemMaster* card = openCard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        QPushButton* edit = card->*c.button;
+        edit->setFocus();
+        click(edit);
+        ReferenceWindow* window = c.existing();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), c.title);
+
+        type(window->nameField, c.name);
+        QTest::mouseClick(window->cmdProcess, Qt::LeftButton);
+        EXPECT_TRUE(messages.boxes().isEmpty()) << messages.boxes().join('|').toStdString();
+        EXPECT_EQ(window->idField->text(), "1000");
+        EXPECT_EQ(entries(card->*c.popup), (QStringList{"N/A", c.name}));
+
+        QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+        flushDeletes();
+        EXPECT_EQ(c.existing(), nullptr);
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

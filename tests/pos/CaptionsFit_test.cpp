@@ -3,16 +3,24 @@
 #include "LinesFixture.h"
 #include "backoffice/Calendar.h"
 #include "backoffice/frmCalendarEvent.h"
+#include "backoffice/frmCategoryMaster.h"
+#include "backoffice/frmColorMaster.h"
 #include "backoffice/frmCompanyMaster.h"
+#include "backoffice/frmCurrencyMaster.h"
 #include "backoffice/frmCustomerCard.h"
 #include "backoffice/frmDeDelivery.h"
+#include "backoffice/frmDeDeliveryMasterList.h"
 #include "backoffice/frmDeDelivery_RentedItem.h"
+#include "backoffice/frmFamilyMaster.h"
+#include "backoffice/frmItemList.h"
 #include "backoffice/frmItemMaster.h"
 #include "backoffice/frmItemOB.h"
 #include "backoffice/frmItemQtyAdjust.h"
 #include "backoffice/frmLogin.h"
+#include "backoffice/frmPaymentTermsMaster.h"
 #include "backoffice/frmPurchaseReceive.h"
 #include "backoffice/frmShiftChangePassword.h"
+#include "backoffice/frmSizeMaster.h"
 #include "backoffice/frmStartEndDateTimeChange.h"
 #include "backoffice/frmTaxAuthorities.h"
 #include "backoffice/frmTaxAuthoritiesList.h"
@@ -71,6 +79,13 @@ const WindowCase kWindows[] = {
     {"frmItemMaster", &openInstance<frmItemMaster>},
     {"frmItemOB", &openInstance<frmItemOB>},
     {"frmItemQtyAdjust", &openInstance<frmItemQtyAdjust>},
+    {"frmItemList", &openInstance<frmItemList>},
+    {"frmCategoryMaster", &openInstance<frmCategoryMaster>},
+    {"frmColorMaster", &openInstance<frmColorMaster>},
+    {"frmSizeMaster", &openInstance<frmSizeMaster>},
+    {"frmFamilyMaster", &openInstance<frmFamilyMaster>},
+    {"frmPaymentTermsMaster", &openInstance<frmPaymentTermsMaster>},
+    {"frmCurrencyMaster", &openInstance<frmCurrencyMaster>},
     {"frmCustomerCard", &openInstance<frmCustomerCard>},
     {"frmCustomerCardList", &openInstance<frmCustomerCardList>},
     {"frmVendorMaster", &openInstance<frmVendorMaster>},
@@ -81,6 +96,7 @@ const WindowCase kWindows[] = {
     {"frmPO_Master_List", &openInstance<frmPO_Master_List>},
     {"frmPurchaseReceive", &openInstance<frmPurchaseReceive>},
     {"frmDeDelivery", &openInstance<frmDeDelivery>},
+    {"frmDeDeliveryMasterList", &openInstance<frmDeDeliveryMasterList>},
     {"frmDeDelivery_RentedItem", &openInstance<frmDeDelivery_RentedItem>},
     {"frmCalendarEvent", &openInstance<frmCalendarEvent>},
     {"frmSendMail", &openInstance<frmSendMail>},

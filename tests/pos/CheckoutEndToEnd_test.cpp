@@ -1,11 +1,13 @@
-// A sale as a cashier makes it on the real sales screen: barcodes scanned into the search box, the
-// add-line dialog adding the lines, check out, payment in two media, the 80 mm document, start-over.
-#include "LinesFixture.h"
+// A sale as a cashier makes it on the shown sales screen: barcodes scanned into the search box, the
+// add-line dialog adding the lines, check out, payment in two media, the 80 mm document, start-over,
+// all through input events on the real controls and the real modal loops.
+#include "EndToEndFixture.h"
 #include "reports/ReportTestSupport.h"
 #include "reports/documents/InvoiceWithReceipt80Report.h"
 #include "reports/engine/VedozAzuzov.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <sqlite3.h>
 
 using itemtest::count;
@@ -13,18 +15,17 @@ using itemtest::value;
 
 namespace {
 
-class CheckoutEndToEndTest : public LinesTest {
+class CheckoutEndToEndTest : public EndToEndTest {
 protected:
     void SetUp() override
     {
-        LinesTest::SetUp();
+        EndToEndTest::SetUp();
         // Both acknowledgment-mail options on (copy to the shop, mail to the customer).
         itemtest::exec("insert into company_master (company_ID, company_name, Currency_symbol, defaultpapertype, "
                        "initalSetup, qtyDigits, amountDigits, company_email, prefixID) values (100, 'Tavlora Shop', "
                        "'EUR', '72mm', 0, 1, 1, 'shop@example.com', 0)");
         itemtest::exec("insert into customer_master (Customer_ID, Customer_Code, Customer_Name, Customer_Email) "
                        "values (1000, 'CUC1000', 'CASH', 'cash@example.com')");
-        screen->lbUserName->setText("ADMIN");
 
         // A stock item with 3 units and a non-stock item, both at 25.
         itemtest::addItem(2001, "1", "FIFO");
@@ -32,40 +33,63 @@ protected:
         ASSERT_EQ(modDBE::refreshItemStockFigures(2001), 1);
         itemtest::addItem(2002, "2");
         setMode("By Barcode");
+        logIn();
     }
 
+    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+    // Replaces a field's text as a user does: click into it, select all, type.
+    static void type(QWidget* field, const QString& text)
+    {
+        click(field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
+    // A barcode typed (as a scanner does) into the search box and Return.
     void scan(const QString& barcode)
     {
-        screen->txtProdSearch->setText(barcode);
-        screen->tmrCallItemSeachThread->setMode(Timer::Off);
+        type(screen->txtProdSearch, barcode);
         QTest::keyClick(screen->txtProdSearch, Qt::Key_Return);
+        QCoreApplication::processEvents();
     }
 
-    // The scan opened the add-line dialog: the quantity typed in, then Add.
+    // The scan opened the add-line dialog over the screen: the quantity typed in, then "Add"; the
+    // dialog closes and the search box has the focus again.
     void addWithDialog(const QString& qty)
     {
-        frmInvAddItem* d = frmInvAddItem::existing();
-        ASSERT_NE(d, nullptr) << messages.boxes().join("|").toStdString();
-        d->txtInv_Qty->setText(qty);
-        d->cmdAdd->click();
+        QPointer<frmInvAddItem> d = frmInvAddItem::existing();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), d.data());
+        type(d->txtInv_Qty, qty);
+        click(d->cmdAdd);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d.isNull() || !d->isVisible());
         EXPECT_EQ(frmInvAddItem::existing(), nullptr);
-        flushDeletes();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << modalName().toStdString();
+        EXPECT_EQ(visibleWindows(), QStringList{"frmSalesInvoice"});
+        EXPECT_EQ(QApplication::focusWidget(), screen->txtProdSearch);
     }
 
-    // The payment window, when it opens, pays `amount` in the medium of `tile`.
-    void payWhenAsked(void (frmPayment::*tile)(), const QString& amount)
+    // The step of the payment window: the medium's tile, the amount typed, "Pay".
+    static ModalStep pay(ClickableLabel* frmPayment::*tile, const QString& amount)
     {
-        onModal = [tile, amount](QWidget* w) {
-            if (auto* payment = qobject_cast<frmPayment*>(w)) {
-                (payment->*tile)();
-                payment->txtCreditCardNo->setText("4111 1111 1111 1234");
-                payment->txtPaymentAmount->setText(amount);
-                payment->lbPay_MouseDown();
-            }
-        };
+        return {named("frmPayment"), [tile, amount](QWidget* w) {
+                    auto* payment = static_cast<frmPayment*>(w);
+                    click(payment->*tile);
+                    type(payment->txtPaymentAmount, amount);
+                    click(payment->lbPay);
+                }};
     }
 
-    bool checkOut() { return screen->cmdCheckOut_MouseDown(0, 0); }
+    static ModalStep answer(const QString& message, const QString& button)
+    {
+        return {messageSaying(message), [button](QWidget* box) {
+                    QAbstractButton* b = buttonCaptioned(box, button);
+                    ASSERT_NE(b, nullptr) << button.toStdString();
+                    click(b);
+                }};
+    }
 
     // An aggregate in place of sum() that always fails.
     static void failingStep(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_error(c, "sum failed", -1); }
@@ -94,14 +118,11 @@ TEST_F(CheckoutEndToEndTest, ScannedItemsAreAddedCheckedOutPaidInTwoMediaAndPrev
     EXPECT_EQ(count("select count(*) from sales_invoice_master"), 0);  // nothing stored before checkout
 
     // Check out: confirm, pay 30 in cash, preview the document.
-    messages.answer(1);  // Confirm
-    messages.answer(1);  // Preview
-    payWhenAsked(&frmPayment::lbCash_MouseDown, "30");
-    EXPECT_FALSE(checkOut());
-    flushDeletes();
-    ASSERT_GE(dialogs().size(), 2);
-    EXPECT_EQ(dialogs().at(0), "Do you confirm to create this invoice now ?");
-    EXPECT_EQ(dialogs().at(1), "Do you want to print the invoice with receipt now ?");
+    runWithModals({answer("Do you confirm to create this invoice now ?", "Confirm"), pay(&frmPayment::lbCash, "30"),
+                   answer("Do you want to print the invoice with receipt now ?", "Preview")},
+                  [&] { click(screen->cmdCheckOut); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmPayment::existing(), nullptr);
 
     // The header and its two lines.
     EXPECT_EQ(invoiceText("sales_inv_no || '|' || customer_code || '|' || employee_id || '|' || currency_symbol || "
@@ -124,28 +145,28 @@ TEST_F(CheckoutEndToEndTest, ScannedItemsAreAddedCheckedOutPaidInTwoMediaAndPrev
     EXPECT_EQ(count("select count(*) from stock_movement where item_code = 'ITE2002'"), 0);
     EXPECT_EQ(count("select count(*) from non_stock_movement"), 1);
 
-    // The preview of the 80 mm document, nothing printed.
+    // The preview of the 80 mm document over the screen, nothing printed.
     ASSERT_NE(frmShowReport::existing(), nullptr);
+    EXPECT_EQ(visibleWindows(), (QStringList{"frmSalesInvoice", "frmShowReport"}));
     VedozAzuzov& report = frmShowReport::existing()->report();
     ASSERT_GE(report.state().PagesCount, 1);
     const QString text = report.page(0).plainText();
-    for (const char* expected : {"Tavlora Shop", "No.: INV1000", "Item 2001", "Item 2002", "75.00", "Cash", "30.00",
-                                 "Thanks for your order !"})
+    for (const char* expected : {"Tavlora Shop", "Invoice & Receipt", "No.: INV1000", "Item 2001", "Item 2002",
+                                 "Amt(EUR)", "75.00", "Receipt", "Cash", "30.00", "Thanks for your order !"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(output.printed.empty());
-    delete frmShowReport::existing();
-    flushDeletes();
+    click(frmShowReport::existing()->cmdExit);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmShowReport::existing(), nullptr);
+    EXPECT_EQ(visibleWindows(), QStringList{"frmSalesInvoice"});
 
     // The rest by card on the saved invoice.
     EXPECT_EQ(screen->lbInv_No->text(), "1000");
     EXPECT_EQ(screen->lbBalanceAmt->text(), "45.00");
-    messages.clear();
-    messages.answer(1);  // Pay
-    messages.answer(2);  // no receipt print
-    payWhenAsked(&frmPayment::lbVisa_Card_MouseDown, "45");
-    EXPECT_FALSE(checkOut());
-    flushDeletes();
-    EXPECT_EQ(dialogs().value(0), "Do you want to make a payment now ?");
+    runWithModals({answer("Do you want to make a payment now ?", "Pay"), pay(&frmPayment::lbVisa_Card, "45"),
+                   answer("Do you want to print the receipt  ?", "Cancel")},
+                  [&] { click(screen->cmdCheckOut); });
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(value("select group_concat(x) from (select receipt_type || ':' || receipt_FC_amount || ':' || "
                     "balance_fc_amount as x from receipt_master where receipt_to_code = 'INV1000' "
@@ -155,11 +176,13 @@ TEST_F(CheckoutEndToEndTest, ScannedItemsAreAddedCheckedOutPaidInTwoMediaAndPrev
     EXPECT_EQ(invoiceText("paid_FC_amount || '|' || balance_amount"), "75.0|0.0");
     EXPECT_EQ(count("select count(*) from sales_invoice_master"), 1);
 
-    // One mail row for each checkout, to the customer with the shop in copy.
-    EXPECT_EQ(value("select group_concat(x) from (select Document_Code || '|' || Document_Type || '|' || To_Email || "
-                    "'|' || CC_Email as x from Email_Query_Pool order by EQP_ID)")
+    // One mail row for each checkout, to the customer with the shop in copy, waiting to be sent.
+    EXPECT_EQ(value("select group_concat(x) from (select Document_Code || '|' || Document_ID || '|' || Document_Type || "
+                    "'|' || Customer_Code || '|' || To_Email || '|' || CC_Email || '|' || Pool_Status as x "
+                    "from Email_Query_Pool order by EQP_ID)")
                   .toString(),
-              "INV1000|1|cash@example.com|shop@example.com,INV1000|1|cash@example.com|shop@example.com");
+              "INV1000|1000|1|CUC1000|cash@example.com|shop@example.com|0,"
+              "INV1000|1000|1|CUC1000|cash@example.com|shop@example.com|0");
 
     // The paid document draws both receipts and their total.
     VedozAzuzov paid;
@@ -173,7 +196,7 @@ TEST_F(CheckoutEndToEndTest, ScannedItemsAreAddedCheckedOutPaidInTwoMediaAndPrev
     EXPECT_EQ(lines.value(total + 1), "75.00");
 
     // Start over: an empty invoice, the stored one untouched.
-    screen->cmdStartOver_MouseDown(0, 0);
+    click(screen->cmdStartOver);
     EXPECT_TRUE(screen->lbInv_No->text().isEmpty());
     EXPECT_EQ(screen->lbInv_Detail->ListCount(), 0);
     EXPECT_EQ(count("select count(*) from sales_invoice_detail"), 2);
@@ -188,14 +211,12 @@ TEST_F(CheckoutEndToEndTest, AQuickSaleAddsScannedItemsAtOncePaysPrintsTheRollAn
     scan("BC2001");  // one more unit on the same line
     scan("BC2002");
     EXPECT_EQ(frmInvAddItem::existing(), nullptr);
-    ASSERT_EQ(screen->lbInv_Detail->ListCount(), 2) << messages.boxes().join("|").toStdString();
+    ASSERT_EQ(screen->lbInv_Detail->ListCount(), 2);
     EXPECT_EQ(screen->lbTotalAmt->text(), "75.00");
 
-    payWhenAsked(&frmPayment::lbVisa_Card_MouseDown, "75");
-    EXPECT_FALSE(checkOut());
-    flushDeletes();
-
-    EXPECT_TRUE(dialogs().isEmpty());  // a quick sale asks nothing
+    // A quick sale asks nothing: the payment window is the only step.
+    runWithModals({pay(&frmPayment::lbVisa_Card, "75")}, [&] { click(screen->cmdCheckOut); });
+    QCoreApplication::processEvents();
     EXPECT_EQ(invoiceText("sales_inv_total_amount || '|' || paid_FC_amount || '|' || balance_amount"), "75.0|75.0|0.0");
     EXPECT_EQ(count("select count(*) from sales_invoice_detail where sales_inv_no = 'INV1000'"), 2);
     EXPECT_EQ(value("select stock_in_hand from item_master where item_id = 2001").toInt(), 1);
@@ -211,34 +232,34 @@ TEST_F(CheckoutEndToEndTest, AQuickSaleAddsScannedItemsAtOncePaysPrintsTheRollAn
     EXPECT_DOUBLE_EQ(modGlobal::leadingNumber(screen->lbTotalAmt->text()), 0);
 }
 
-TEST_F(CheckoutEndToEndTest, AFailedReceiptSumPrintsZeroAndLogsTheStatement)
+TEST_F(CheckoutEndToEndTest, AFailedReceiptSumLeavesTheRollUnfinishedAndLogsTheStatement)
 {
     setQuickSale(true);
     scan("BC2002");
     ASSERT_EQ(screen->lbInv_Detail->ListCount(), 1);
-    messages.clear();
     {
         RecordingOutput output;
-        payWhenAsked(&frmPayment::lbCash_MouseDown, "10");
-        EXPECT_FALSE(checkOut());
-        flushDeletes();
+        runWithModals({pay(&frmPayment::lbCash, "10")}, [&] { click(screen->cmdCheckOut); });
+        QCoreApplication::processEvents();
     }
     ASSERT_EQ(count("select count(*) from receipt_master where receipt_to_code = 'INV1000'"), 1);
 
-    // The count and the receipt rows still read; only the sum fails.
+    // The count and the receipt rows still read; only the sum fails: no total of 0 is printed, the
+    // report stays unfinished and nothing is shown or printed.
     ASSERT_EQ(sqlite3_create_function(App::RSysDB().handle(), "sum", 1, SQLITE_UTF8, nullptr, nullptr, &failingStep,
                                       &failingFinal),
               SQLITE_OK);
+    RecordingOutput output;
     VedozAzuzov report;
-    modDBE::setReport_InvoiceWithReceipt_72(1000, false, report, 100);
-    ASSERT_GE(report.state().PagesCount, 1);
-    const QStringList lines = report.page(0).plainText().split('\n');
-    EXPECT_TRUE(lines.contains("Cash"));
-    const int total = lines.lastIndexOf("Total: ");
-    ASSERT_GE(total, 0) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines.value(total + 1), "0.00");
-    EXPECT_TRUE(lines.contains("Thanks for your order !"));
-    EXPECT_TRUE(install->logText().contains("SQL: select sum(receipt_fc_amount) as TotalReceiptAmount from "
-                                            "receipt_master where receipt_to_code="))
-        << install->logText().toStdString();
+    EXPECT_EQ(modDBE::setReport_InvoiceWithReceipt_72(1000, true, report, 100), 0);
+    EXPECT_TRUE(report.state().created);
+    EXPECT_FALSE(report.state().finished);
+    EXPECT_FALSE(report.preview().exists);
+    EXPECT_TRUE(output.printed.empty());
+    EXPECT_FALSE(report.page(0).plainText().contains("Thanks for your order !"));
+    const QString log = install->logText();
+    EXPECT_TRUE(log.contains("modDBE.setReport_InvoiceWithReceipt_72() : SQL: select sum(receipt_fc_amount) as "
+                             "TotalReceiptAmount from receipt_master where receipt_to_code = 'INV1000'"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("modDBE.setReport_InvoiceWithReceipt_72() : Database Error: "));
 }

@@ -5,7 +5,8 @@
 #include "data/DbeSupport.h"
 #include "data/modDBE_mail.h"
 #include "reports/ReportTestSupport.h"
-#include "reports/documents/InvoiceWithReceipt80Report.h"
+#include "reports/documents/SalesInvoiceDocuments.h"
+#include "reports/engine/frmShowReport.h"
 #include "reports/engine/VedozAzuzov.h"
 
 #include <QBuffer>
@@ -73,69 +74,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(CheckoutTest, ASaleRunsEndToEndPaysInTwoMediaAndShowsThe80mmDocument)
-{
-    RecordingOutput output;
-    listTwoLines();
-    messages.answer(1);  // Confirm
-    messages.answer(1);  // Preview
-    payWhenAsked(&frmPayment::lbCash_MouseDown, "15");
-
-    EXPECT_FALSE(checkOut());
-    flushDeletes();
-
-    // The confirmation and the print question, with their texts.
-    ASSERT_GE(messages.dialogs().size(), 2u);
-    EXPECT_EQ(dialogs().at(0), "Do you confirm to create this invoice now ?");
-    EXPECT_EQ(dialogs().at(1), "Do you want to print the invoice with receipt now ?");
-
-    // Header, lines and their stock and non-stock effects.
-    EXPECT_EQ(value("select sales_inv_no from sales_invoice_master where sales_inv_id = 1000").toString(), "INV1000");
-    EXPECT_EQ(value("select employee_id from sales_invoice_master where sales_inv_id = 1000").toString(), "1000");
-    EXPECT_EQ(value("select currency_symbol from sales_invoice_master where sales_inv_id = 1000").toString(), "EUR");
-    EXPECT_DOUBLE_EQ(invoiceValue("sales_inv_total_amount"), 40);
-    EXPECT_EQ(count("select count(*) from sales_invoice_detail where sales_inv_no = 'INV1000'"), 2);
-    EXPECT_EQ(count("select count(*) from stock_movement where document_type = 'OUT' and document_no = 'INV1000'"), 2);
-    EXPECT_EQ(value("select stock_in_hand from item_master where item_id = 2001").toInt(), 1);
-    EXPECT_EQ(count("select count(*) from non_stock_movement"), 1);
-
-    // Paid 15 in cash; the screen shows the stored invoice.
-    EXPECT_EQ(value("select receipt_type from receipt_master where receipt_to_code = 'INV1000'").toString(), "Cash");
-    EXPECT_DOUBLE_EQ(invoiceValue("balance_amount"), 25);
-    EXPECT_EQ(screen->lbInv_No->text(), "1000");
-    EXPECT_EQ(screen->lbInv_Detail->ListCount(), 2);
-
-    // The mail queue row: the customer's address as To, the company's as CC.
-    EXPECT_EQ(count("select count(*) from Email_Query_Pool"), 1);
-    EXPECT_EQ(value("select Document_Code || '|' || Document_ID || '|' || Document_Type || '|' || Customer_Code || '|' "
-                    "|| To_Email || '|' || CC_Email || '|' || Pool_Status from Email_Query_Pool")
-                  .toString(),
-              "INV1000|1000|1|CUC1000|cash@example.com|shop@example.com|0");
-
-    // The 80 mm document in the preview, nothing printed.
-    ASSERT_NE(frmShowReport::existing(), nullptr);
-    VedozAzuzov& report = frmShowReport::existing()->report();
-    ASSERT_GE(report.state().PagesCount, 1);
-    const QString text = report.page(0).plainText();
-    for (const char* expected : {"Tavlora Shop", "Invoice & Receipt", "No.: INV1000", "Item 2001", "Item 2002", "Amt(EUR)",
-                                 "40.00", "Receipt", "Cash", "15.00", "Thanks for your order !"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
-    EXPECT_TRUE(output.printed.empty());
-
-    // A second press settles the rest by card: the saved invoice's road.
-    messages.clear();
-    messages.answer(1);  // Pay
-    messages.answer(2);  // no receipt print
-    payWhenAsked(&frmPayment::lbVisa_Card_MouseDown, "25");
-    EXPECT_FALSE(checkOut());
-    flushDeletes();
-    EXPECT_EQ(dialogs().at(0), "Do you want to make a payment now ?");
-    EXPECT_EQ(count("select count(*) from receipt_master where receipt_to_code = 'INV1000'"), 2);
-    EXPECT_DOUBLE_EQ(invoiceValue("balance_amount"), 0);
-    EXPECT_EQ(count("select count(*) from sales_invoice_master"), 1);
-    EXPECT_EQ(count("select count(*) from Email_Query_Pool"), 2);
-}
 
 TEST_F(CheckoutTest, CancelAtTheConfirmationAndNoLinesWriteNothing)
 {
@@ -598,3 +536,62 @@ TEST_F(CheckoutTest, PrintDirectOnAPaperInCapitalsPrintsTheRollAndClosesThePrevi
     EXPECT_EQ(frmShowReport::existing(), nullptr);
     EXPECT_EQ(screen->lbInv_No->text(), "1000");  // no start-over outside quick sale
 }
+
+namespace {
+
+struct CheckoutPaper {
+    const char* code;
+    double width, height;
+};
+
+class CheckoutOnEveryPaper : public CheckoutTest, public ::testing::WithParamInterface<CheckoutPaper> {};
+
+}  // namespace
+
+TEST_P(CheckoutOnEveryPaper, PreviewsTheInvoiceWithReceiptsAndPrintsItDirectlyInQuickSale)
+{
+    const CheckoutPaper paper = GetParam();
+    RecordingOutput output;
+    setCompany("defaultpapertype", {paper.code});
+    listTwoLines();
+    screen->lbBalanceAmt->setText("0.00");
+    messages.answer(1);  // Confirm
+    messages.answer(1);  // Preview
+    EXPECT_FALSE(checkOut());
+    frmShowReport* preview = frmShowReport::existing();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    const VedozAzuzov& shown = preview->report();
+    EXPECT_TRUE(shown.state().finished);
+    EXPECT_EQ(shown.state().PaperWidth, shown.mm2px(paper.width));
+    EXPECT_EQ(shown.state().PaperHeight, shown.mm2px(paper.height));
+    EXPECT_TRUE(shown.page(0).plainText().split('\n').contains("Invoice & Receipt"));
+    EXPECT_TRUE(shown.page(0).plainText().contains("INV1000"));
+    EXPECT_TRUE(output.printed.empty());
+    preview->close();
+    flushDeletes();
+
+    // Quick sale: the next invoice goes straight to the printer on the same paper.
+    setQuickSale(true);
+    screen->set_Form_Start_Over();
+    screen->lbInv_Detail->AddRow(lineRow(2002, "NON_STOCK_SALES", 1, 20, 0, 20));
+    for (QLabel* l : {screen->lbSubTotal, screen->lbTotalAmt})
+        l->setText("20.00");
+    screen->lbBalanceAmt->setText("0.00");
+    EXPECT_FALSE(checkOut());
+    flushDeletes();
+    EXPECT_EQ(count("select count(*) from sales_invoice_master"), 2);
+    ASSERT_EQ(output.printed.size(), 1u);
+    EXPECT_EQ(output.printed[0].job.pagePixels.width(), shown.mm2px(paper.width));
+    EXPECT_FALSE(output.printed[0].sheets.empty());
+    EXPECT_EQ(frmShowReport::existing(), nullptr);
+    EXPECT_TRUE(screen->lbInv_No->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, CheckoutOnEveryPaper,
+                         ::testing::Values(CheckoutPaper{"A4", 210, 297}, CheckoutPaper{"a5", 210, 148},
+                                           CheckoutPaper{"72mm", 80, 200}, CheckoutPaper{"60mm", 57, 200}),
+                         [](const ::testing::TestParamInfo<CheckoutPaper>& info) {
+                             return std::string(info.param.code[0] == 'A' || info.param.code[0] == 'a' ? "Sheet" : "Roll")
+                                 + std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+                         });

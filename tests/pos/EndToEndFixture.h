@@ -6,6 +6,7 @@
 #include "LinesFixture.h"
 #include "app/MessageDialog_ui.h"
 #include "app/MessageService.h"
+#include "backoffice/frmLogin.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,6 +36,23 @@ protected:
         MessageService::setBoxHandler([](const QString&) {});
         screen->hide();
         LinesTest::TearDown();
+    }
+
+    // The owner logs in through the log-in window over the screen; the search box then has the focus.
+    void logIn()
+    {
+        frmLogin* login = frmLogin::showLogin(QStringLiteral("salesInvoice"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(visibleWindows(), (QStringList{"frmLogin", "frmSalesInvoice"}));
+        EXPECT_EQ(QApplication::activeModalWidget(), login);
+        QTest::keyClicks(login->txtLoginID, "ADMIN");
+        QTest::keyClicks(login->txtPassword, kOwnerPassword);
+        QTest::mouseClick(login->cmdLogin, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(visibleWindows(), QStringList{"frmSalesInvoice"});
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), screen->txtProdSearch);
+        EXPECT_EQ(screen->lbUserName->text(), "ADMIN");
     }
 
     // What the user sees: the visible top-level windows by name, sorted.

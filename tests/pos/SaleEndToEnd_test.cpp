@@ -3,8 +3,6 @@
 // through input events, checking after each step what is visible, what is modal and where the focus is.
 #include "EndToEndFixture.h"
 
-#include "backoffice/frmLogin.h"
-
 #include <QPushButton>
 
 namespace {
@@ -19,22 +17,6 @@ protected:
             itemtest::receive(id, 5, 4.0, "2024-01-01 10:00:00");
             ASSERT_EQ(modDBE::refreshItemStockFigures(id), 1);
         }
-    }
-
-    void logIn()
-    {
-        frmLogin* login = frmLogin::showLogin(QStringLiteral("salesInvoice"));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(visibleWindows(), (QStringList{"frmLogin", "frmSalesInvoice"}));
-        EXPECT_EQ(QApplication::activeModalWidget(), login);
-        QTest::keyClicks(login->txtLoginID, "ADMIN");
-        QTest::keyClicks(login->txtPassword, kOwnerPassword);
-        QTest::mouseClick(login->cmdLogin, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(visibleWindows(), QStringList{"frmSalesInvoice"});
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget(), screen->txtProdSearch);
-        EXPECT_EQ(screen->lbUserName->text(), "ADMIN");
     }
 
     // Types the item's name into the search box; the list then shows that item alone.

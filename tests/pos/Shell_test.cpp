@@ -413,7 +413,9 @@ TEST_F(ShellTest, TheCompanyMenuWindowsThatExposeTheDataNeedAnAdministrator)
     EXPECT_TRUE(!frmDataExport::existing() || !frmDataExport::existing()->isVisible());
     EXPECT_TRUE(!frmDataImport::existing() || !frmDataImport::existing()->isVisible());
     EXPECT_TRUE(modal.empty());
-    // Sending a mail needs no rights beyond a log-in.
+    // Sending a mail needs no rights beyond a log-in (and a mail account).
+    shelltest::exec("insert into Email_Account_Config (EAC_ID, Server_Name, server_Port, Authenticate_flag, "
+                    "User_Name, User_Password, From_Email) values (1000, '127.0.0.1', 25, 0, '', '', 'a@b.c')");
     messages.clear();
     bar->mSubSendEmail->trigger();
     EXPECT_TRUE(messages.dialogs().empty());

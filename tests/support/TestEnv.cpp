@@ -108,5 +108,8 @@ bool TempInstall::reopen()
 
 QString testDataPath(const QString& relative)
 {
-    return qEnvironmentVariable("TAVLORA_SOURCE_DIR") + QStringLiteral("/tests/") + relative;
+    // CTest's environment property does not always reach the program: the build's own source
+    // tree stands in.
+    const QString source = qEnvironmentVariable("TAVLORA_SOURCE_DIR", QStringLiteral(TAVLORA_TEST_SOURCE_DIR));
+    return source + QStringLiteral("/tests/") + relative;
 }

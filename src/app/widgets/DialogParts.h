@@ -201,18 +201,4 @@ inline bool guardedKey(const char* tag, const QKeyEvent* e, const std::function<
     return guarded(tag, [&] { return handler(key); });
 }
 
-// The older closing of a dialog discarded on closing, kept for the windows not yet on the kit's
-// one path (ClosableDialog::closeWindow), which they should switch to.
-template <typename T>
-void discard(T* window, bool& closed, QPointer<T>& slot)
-{
-    if (closed)
-        return;
-    closed = true;
-    if (slot == window)
-        slot = nullptr;
-    window->QDialog::done(QDialog::Rejected);
-    window->close();
-}
-
 }  // namespace DialogParts

@@ -4,7 +4,7 @@
 // A window class derives from SoleWindow<itself> and befriends it, so that instance() may use the
 // class's private constructor. A window on its way out (isClosing(), see ClosableWindow.h) counts
 // as gone:
-//     class frmX : public QDialog, public SoleWindow<frmX> { Q_OBJECT friend class SoleWindow<frmX>; ... };
+//     class frmX : public ClosableDialog, public SoleWindow<frmX> { Q_OBJECT friend class SoleWindow<frmX>; ... };
 #include <QPointer>
 
 template <typename T>

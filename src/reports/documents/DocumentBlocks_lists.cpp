@@ -1,0 +1,150 @@
+#include "reports/documents/DocumentBlocks_lists.h"
+
+#include "app/App.h"
+#include "data/SqlConnection.h"
+#include "reports/engine/VedozAzuzov.h"
+
+#include <QDateTime>
+
+namespace DocumentBlocks {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(230, 230, 230);
+
+}  // namespace
+
+// ---- values -------------------------------------------------------------------------------------
+
+QString sqlDateTime(const QString& stored)
+{
+    QString text = stored.trimmed();
+    if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
+        text[10] = QLatin1Char('T');
+    const QDateTime when = QDateTime::fromString(text, Qt::ISODate);
+    return when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+bool readCompany(DocumentFrame& frame, DocumentRow& company)
+{
+    return frame.readFirst(QStringLiteral("select * from company_master"), {}, company);
+}
+
+bool readSet(DocumentFrame& frame, SqlStatement& set, QList<DocumentRow>& rows)
+{
+    rows.clear();
+    while (set.next()) {
+        DocumentRow row;
+        for (int i = 0; i < set.columnCount(); ++i)
+            row.set(set.columnName(i), set.isNull(i) ? QVariant() : set.valueAt(i));
+        rows.append(row);
+    }
+    if (set.failed()) {
+        App::RSysDB().logError(frame.tag());
+        return false;
+    }
+    return true;
+}
+
+// ---- page and letterhead ------------------------------------------------------------------------
+
+QString printDateCell(const QDate& day)
+{
+    return QStringLiteral("Print Date : ") + day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void startList(DocumentFrame& frame, const ListPage& page, const DocumentRow& company, const ListHead& head)
+{
+    frame.start(page.paper, page.firstBreak);
+    if (!page.paper.isRoll) {
+        SheetLetterhead sheet;
+        sheet.title = head.title;
+        sheet.dateLabel = QString();
+        sheet.date = head.dateCell;
+        sheetLetterhead(frame, company, sheet);
+        return;
+    }
+
+    VedozAzuzov& report = frame.report();
+    const RollHeadLook& look = page.rollHead;
+    const CellStyle def = rollDefault();
+    const double padding = page.paper.tablePadding, border = page.paper.tableBorder;
+    report.TableStartMM(padding, border, kWhite, def);
+    const QStringList rows{
+        company.text("company_name"),
+        company.text("company_address"),
+        company.text("company_postal") + QLatin1Char(' ') + company.text("company_city"),
+        company.text("company_state") + QLatin1Char(' ') + company.text("company_country"),
+        QStringLiteral("Email: ") + company.text("company_email"),
+        QStringLiteral("Phone: ") + company.text("company_phone"),
+        QStringLiteral("Fax: ") + company.text("company_fax")};
+    for (int i = 0; i < rows.size(); ++i)
+        report.writeTableMM(cellOf(def, look.width, rows.at(i), {{"size", i == 0 ? look.nameSize : look.textSize}}));
+
+    report.TableStartMM(padding, border, kWhite, def);
+    report.writeTableMM(cellOf(def, look.titleWidth, head.title, {{"size", look.textSize}, {"is_bold", true}}),
+                        cellOf(def, look.numberWidth, QString(), {{"size", look.textSize}, {"is_bold", true}}));
+    report.TableStartMM(padding, border, kWhite, def);
+    report.writeTableMM(cellOf(def, look.width, head.dateCell, {{"size", look.textSize}}));
+    rule(report, 0.5, 0.5);
+}
+
+// ---- the list table -----------------------------------------------------------------------------
+
+ListTable::ListTable(DocumentFrame& frame, QList<ListColumn> columns, const ListLook& look)
+    : frame_(frame), columns_(std::move(columns)), look_(look), default_(sheetDefault(false))
+{
+    VedozAzuzov& report = frame_.report();
+    report.TableStartMM(frame_.paper().tablePadding, frame_.paper().tableBorder, kBlack, default_);
+    QVariantList headings;
+    for (const ListColumn& c : columns_)
+        headings << c.heading;
+    write(headings, kWhite);
+    rule(report, look_.ruleGap, look_.ruleThickness);
+}
+
+QColor ListTable::nextShade() const
+{
+    return look_.shade == ListShade::Zebra && counter_ % 2 != 0 ? kGrey : kWhite;
+}
+
+void ListTable::row(const QVariantList& values)
+{
+    write(values, nextShade());
+    ++counter_;
+}
+
+void ListTable::write(const QVariantList& values, const QColor& background)
+{
+    QList<CellStyle> cells;
+    cells.reserve(columns_.size());
+    for (int i = 0; i < columns_.size(); ++i) {
+        const ListColumn& c = columns_.at(i);
+        cells << cellOf(default_, c.width, i < values.size() ? values.at(i) : QVariant(QString()),
+                        {{"size", look_.size},
+                         {"is_bold", look_.bold},
+                         {"background", background},
+                         {"halign", c.halign},
+                         {"border_left", false},
+                         {"border_right", false},
+                         {"border_top", false},
+                         {"border_bottom", false}});
+    }
+    frame_.report().writeTableMM(cells);
+}
+
+void ListTable::close(const ListClosing& closing)
+{
+    VedozAzuzov& report = frame_.report();
+    if (closing.breakBefore > 0)
+        report.writeBreakMM(closing.breakBefore, false);
+    report.TableEndMM();
+    if (closing.breakAfter > 0)
+        report.writeBreakMM(closing.breakAfter, false);
+}
+
+}  // namespace DocumentBlocks

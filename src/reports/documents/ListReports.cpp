@@ -1,0 +1,433 @@
+#include "reports/documents/ListReports.h"
+
+#include "data/modDBE_reference.h"
+#include "data/modDBE_reservation.h"
+#include "reports/documents/DocumentBlocks_lists.h"
+#include "reports/engine/VedozAzuzov.h"
+
+#include <functional>
+
+using namespace DocumentBlocks;
+
+namespace modDBE {
+
+namespace {
+
+QString builderTag(const char* name)
+{
+    return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
+}
+
+// One list report on one paper: its page, title, columns, look, the values of a row and the
+// closing.
+struct ListSpec {
+    ListPage page;
+    QString title;
+    QList<ListColumn> columns;
+    ListLook look;
+    std::function<QVariantList(const DocumentRow&)> values;
+    ListClosing closing;
+};
+
+// Reads the company row and the handed-over rows (a database error is logged and leaves the
+// engine untouched), then lays the list out and finishes it.
+int buildList(SqlStatement& set, bool printDirect, VedozAzuzov& report, const char* name, const ListSpec& spec)
+{
+    const QDate printed = QDate::currentDate();
+    DocumentFrame frame(report, builderTag(name));
+    DocumentRow company;
+    QList<DocumentRow> rows;
+    if (!readCompany(frame, company) || !readSet(frame, set, rows))
+        return 0;
+    startList(frame, spec.page, company, {spec.title, printDateCell(printed)});
+    ListTable table(frame, spec.columns, spec.look);
+    for (const DocumentRow& r : rows)
+        table.row(spec.values(r));
+    table.close(spec.closing);
+    frame.finish(printDirect);
+    return 0;
+}
+
+const QString kLeft = QStringLiteral("left");
+const QString kLeftCapital = QStringLiteral("Left");
+const QString kRight = QStringLiteral("right");
+
+// Rolls: the sizes of the letterhead and of the list rows.
+struct RollSizes {
+    double width;  // 67 or 52: the company rows and the list's columns add up to it
+    int size;      // list rows
+};
+const RollSizes k80{67, 8};
+const RollSizes k57{52, 6};
+
+ListPage rollPage(const RollSizes& roll, double firstBreak)
+{
+    return roll.width > 60 ? ListPage::roll80(firstBreak) : ListPage::roll57(firstBreak);
+}
+
+// ---- Item List 1 --------------------------------------------------------------------------------
+
+ListSpec itemList1Sheet(const ListPage& page)
+{
+    return {page,
+            QStringLiteral("Item List 1"),
+            {{QStringLiteral("ID"), 15},
+             {QStringLiteral("Item Name"), 32},
+             {QStringLiteral("Family"), 25, kLeftCapital},
+             {QStringLiteral("Category"), 25, kLeftCapital},
+             {QStringLiteral("Color"), 20},
+             {QStringLiteral("Size"), 15},
+             {QStringLiteral("In Qty."), 15, kRight},
+             {QStringLiteral("Part No"), 25, kLeftCapital}},
+            ListLook::sheet(ListShade::Zebra),
+            [](const DocumentRow& r) -> QVariantList {
+                return {r.whole("item_id"),
+                        r.text("item_name"),
+                        getFamily_Name(r.whole("family_code")),
+                        getCategory_Name(r.whole("category_code")),
+                        getColor_Name(r.whole("color_code")),
+                        getSize_Name(r.whole("size_code")),
+                        r.whole("stock_in_hand"),
+                        r.text("part_no")};
+            },
+            ListClosing::sheet()};
+}
+
+ListSpec itemList1Roll(const RollSizes& roll)
+{
+    const bool wide = roll.width > 60;
+    return {rollPage(roll, 2),
+            QStringLiteral("Item List 1"),
+            {{QStringLiteral("ID"), wide ? 10. : 8.},
+             {QStringLiteral("Item Name"), wide ? 21. : 18.},
+             {QStringLiteral("Color"), wide ? 15. : 10.},
+             {QStringLiteral("Size"), wide ? 12. : 10.},
+             {QStringLiteral("Qty"), wide ? 9. : 6., kRight}},
+            ListLook::roll(roll.size),
+            [](const DocumentRow& r) -> QVariantList {
+                return {r.whole("item_id"), r.text("item_name"), getColor_Name(r.whole("color_code")),
+                        getSize_Name(r.whole("size_code")), r.whole("stock_in_hand")};
+            },
+            ListClosing::roll(1)};
+}
+
+// ---- Item List 2 --------------------------------------------------------------------------------
+
+ListSpec itemList2Sheet(const ListPage& page)
+{
+    return {page,
+            QStringLiteral("Item List 2"),
+            {{QStringLiteral("ID"), 15},
+             {QStringLiteral("Item Name"), 32},
+             {QStringLiteral("Family"), 25, kLeftCapital},
+             {QStringLiteral("Category"), 25, kLeftCapital},
+             {QStringLiteral("Serial No"), 21},
+             {QStringLiteral("Barcode"), 17},
+             {QStringLiteral("In"), 12, kRight},
+             {QStringLiteral("Part No"), 25, kLeftCapital}},
+            ListLook::sheet(ListShade::Zebra),
+            [](const DocumentRow& r) -> QVariantList {
+                return {r.whole("item_id"),
+                        r.text("item_name"),
+                        getFamily_Name(r.whole("family_code")),
+                        getCategory_Name(r.whole("category_code")),
+                        r.text("item_serial"),
+                        r.text("item_barcode"),
+                        r.whole("stock_in_hand"),
+                        r.text("part_no")};
+            },
+            ListClosing::sheet()};
+}
+
+ListSpec itemList2Roll(const RollSizes& roll)
+{
+    const bool wide = roll.width > 60;
+    return {rollPage(roll, 2),
+            QStringLiteral("Item List 2"),
+            {{QStringLiteral("Item Name"), 22},
+             {QStringLiteral("Serial No"), wide ? 15. : 10.},
+             {QStringLiteral("Barcode"), wide ? 15. : 10.},
+             {QStringLiteral("Part No"), wide ? 15. : 10., kLeftCapital}},
+            ListLook::roll(roll.size),
+            [](const DocumentRow& r) -> QVariantList {
+                return {r.text("item_name"), r.text("item_serial"), r.text("item_barcode"), r.text("part_no")};
+            },
+            ListClosing::roll(1)};
+}
+
+// ---- Customer list --------------------------------------------------------------------------------
+
+ListSpec customerListSheet(const ListPage& page)
+{
+    return {page,
+            QStringLiteral("Customer List"),
+            {{QStringLiteral("ID"), 15},
+             {QStringLiteral("Company Name"), 35},
+             {QStringLiteral("Contact Name"), 28, kLeftCapital},
+             {QStringLiteral("Phone"), 22},
+             {QStringLiteral("Fax"), 22},
+             {QStringLiteral("Email"), 50}},
+            ListLook::sheet(ListShade::Zebra),
+            [](const DocumentRow& r) -> QVariantList {
+                return {r.whole("customer_id"),    r.text("customer_company"), r.text("customer_name"),
+                        r.text("customer_phone"), r.text("customer_fax"),     r.text("customer_email")};
+            },
+            ListClosing::sheet()};
+}
+
+ListSpec customerListRoll(const RollSizes& roll)
+{
+    const bool wide = roll.width > 60;
+    return {rollPage(roll, 0.5),
+            QStringLiteral("Customer List"),
+            {{QStringLiteral("ID"), wide ? 8. : 7.},
+             {wide ? QStringLiteral("Company Name") : QStringLiteral("Company"), wide ? 24. : 15.},
+             {QStringLiteral("Contact"), 15, kLeftCapital},
+             {QStringLiteral("Email"), wide ? 20. : 15.}},
+            ListLook::roll(roll.size),
+            [](const DocumentRow& r) -> QVariantList {
+                return {r.whole("customer_id"), r.text("customer_company"), r.text("customer_name"),
+                        r.text("customer_email")};
+            },
+            ListClosing::roll(0.5)};
+}
+
+// ---- Rent return report -----------------------------------------------------------------------------
+
+ListSpec returnListSheet(const ListPage& page)
+{
+    return {page,
+            QStringLiteral("Rent Return Report"),
+            {{QStringLiteral("ID"), 15},
+             {QStringLiteral("Item Name"), 35},
+             {QStringLiteral("Rent Date Range"), 37, kLeftCapital},
+             {QStringLiteral("Return Date"), 37},
+             {QStringLiteral("Invoice No"), 22},
+             {QStringLiteral("Remark"), 29}},
+            ListLook::sheet(ListShade::Zebra),
+            [](const DocumentRow& r) -> QVariantList {
+                return {codeWithoutPrefix(r.text("item_no")),
+                        r.text("item_name"),
+                        QStringLiteral("From : ") + sqlDateTime(r.text("rent_start_date")) + QStringLiteral(" To : ")
+                            + sqlDateTime(r.text("rent_end_date")),
+                        sqlDateTime(r.text("dedelivery_date")),
+                        codeWithoutPrefix(r.text("sales_inv_no")),
+                        r.text("dedelivery_dtl_remark")};
+            },
+            ListClosing::sheet()};
+}
+
+ListSpec returnListRoll(const RollSizes& roll)
+{
+    const bool wide = roll.width > 60;
+    return {rollPage(roll, 0.5),
+            QStringLiteral("Rent Return Report"),
+            {{QStringLiteral("Item Name"), wide ? 50. : 27.}, {QStringLiteral("Return Date"), wide ? 17. : 25.}},
+            ListLook::roll(roll.size),
+            [](const DocumentRow& r) -> QVariantList {
+                return {r.text("item_name"), sqlDateTime(r.text("dedelivery_date"))};
+            },
+            ListClosing::roll(0.5)};
+}
+
+// ---- Goods receive report -------------------------------------------------------------------------
+
+QString arrival(const DocumentRow& r)
+{
+    return r.text("item_desc") + QStringLiteral(" (Arrive: ") + sqlDateTime(r.text("last_update"))
+           + QLatin1Char(')');
+}
+
+ListSpec goodsReceiveSheet(const ListPage& page)
+{
+    return {page,
+            QStringLiteral("P. Receive Report"),
+            {{QStringLiteral("ID"), 15},
+             {QStringLiteral("Item Description"), 60},
+             {QStringLiteral("Qty"), 15, kLeftCapital},
+             {QStringLiteral("PO No"), 22, kLeftCapital},
+             {QStringLiteral("Delivery Code"), 30},
+             {QStringLiteral("Remarks"), 30}},
+            ListLook::sheet(ListShade::Zebra),
+            [](const DocumentRow& r) -> QVariantList {
+                return {codeWithoutPrefix(r.text("item_code")), arrival(r),
+                        r.whole("grn_qty"),                      codeWithoutPrefix(r.text("lpo_no")),
+                        r.text("vendor_delivery_no"),            r.text("grn_remark")};
+            },
+            ListClosing::sheet()};
+}
+
+ListSpec goodsReceiveRoll(const RollSizes& roll)
+{
+    const bool wide = roll.width > 60;
+    ListPage page = rollPage(roll, 0.5);
+    if (!wide) {
+        // The 57 mm roll's title takes 50 mm beside a 2 mm cell.
+        page.rollHead.titleWidth = 50;
+        page.rollHead.numberWidth = 2;
+    }
+    return {page,
+            QStringLiteral("P. Receive Report"),
+            {{QStringLiteral("Description"), wide ? 42. : 36.},
+             {QStringLiteral("Qty"), wide ? 9. : 4.},
+             {QStringLiteral("PO No"), wide ? 16. : 12., kLeftCapital}},
+            ListLook::roll(roll.size),
+            [](const DocumentRow& r) -> QVariantList {
+                return {arrival(r), r.whole("grn_qty"), codeWithoutPrefix(r.text("lpo_no"))};
+            },
+            ListClosing::roll(0.5)};
+}
+
+// ---- Item reservation list ----------------------------------------------------------------------------
+
+struct ReserveLook {
+    ListPage page;
+    QList<ListColumn> columns;
+    ListLook look;
+    ListClosing closing;
+};
+
+ReserveLook reserveSheet(const ListPage& page)
+{
+    return {page,
+            {{QStringLiteral("ID"), 15},
+             {QStringLiteral("Item Name"), 52},
+             {QStringLiteral("Docment No"), 25, kLeftCapital},
+             {QStringLiteral("Start Date"), 40},
+             {QStringLiteral("End Date"), 40}},
+            ListLook::sheet(ListShade::White),
+            ListClosing::sheet()};
+}
+
+ReserveLook reserveRoll(const RollSizes& roll)
+{
+    const bool wide = roll.width > 60;
+    return {rollPage(roll, 2),
+            {{QStringLiteral("ID"), wide ? 8. : 6.},
+             {QStringLiteral("Name"), 10},
+             {QStringLiteral("Docment"), wide ? 15. : 10., kLeftCapital},
+             {QStringLiteral("Start Date"), wide ? 17. : 13.},
+             {QStringLiteral("End Date"), wide ? 17. : 13.}},
+            ListLook::roll(roll.size),
+            ListClosing::roll(1)};
+}
+
+// Per item its open rentals, invoice lines first; a failing statement is logged and leaves the
+// report unfinished, never shown or printed.
+int buildReserveList(SqlStatement& items, bool printDirect, VedozAzuzov& report, const char* name,
+                     const ReserveLook& spec)
+{
+    const QDate printed = QDate::currentDate();
+    // This family's log tag has always been written in lower case.
+    DocumentFrame frame(report, QStringLiteral("moddbe.") + QLatin1String(name) + QStringLiteral("()"));
+    DocumentRow company;
+    QList<DocumentRow> rows;
+    if (!readCompany(frame, company) || !readSet(frame, items, rows))
+        return 0;
+    startList(frame, spec.page, company, {QStringLiteral("Item Reserve List"), printDateCell(printed)});
+    ListTable table(frame, spec.columns, spec.look);
+    QList<ReservedLine> lines;
+    for (const DocumentRow& item : rows) {
+        const int id = item.whole("item_id");
+        const bool read = openRentalsOfItem(id, frame.tag(), lines);
+        for (const ReservedLine& line : lines)
+            table.row({id, item.text("item_name"), line.documentNo, sqlDateTime(line.rentStart),
+                       sqlDateTime(line.rentEnd)});
+        if (!read)
+            return 0;
+    }
+    table.close(spec.closing);
+    frame.finish(printDirect);
+    return 0;
+}
+
+}  // namespace
+
+// ---- the builders -------------------------------------------------------------------------------------
+
+#define TAVLORA_LIST_BUILDER(function, spec)                                                \
+    int function(SqlStatement& rows, bool printDirect, VedozAzuzov& report, int)            \
+    {                                                                                       \
+        return buildList(rows, printDirect, report, #function, spec);                       \
+    }
+
+TAVLORA_LIST_BUILDER(setReport_Item_List_A4, itemList1Sheet(ListPage::a4()))
+TAVLORA_LIST_BUILDER(setReport_Item_List_A5, itemList1Sheet(ListPage::a5()))
+TAVLORA_LIST_BUILDER(setReport_Item_List_72, itemList1Roll(k80))
+TAVLORA_LIST_BUILDER(setReport_Item_List_60, itemList1Roll(k57))
+TAVLORA_LIST_BUILDER(setReport_Item_List_2_A4, itemList2Sheet(ListPage::a4()))
+TAVLORA_LIST_BUILDER(setReport_Item_List_2_A5, itemList2Sheet(ListPage::a5()))
+TAVLORA_LIST_BUILDER(setReport_Item_List_2_72, itemList2Roll(k80))
+TAVLORA_LIST_BUILDER(setReport_Item_List_2_60, itemList2Roll(k57))
+TAVLORA_LIST_BUILDER(setReport_Customer_List_A4, customerListSheet(ListPage::a4()))
+TAVLORA_LIST_BUILDER(setReport_Customer_List_A5, customerListSheet(ListPage::a5()))
+TAVLORA_LIST_BUILDER(setReport_Customer_List_72, customerListRoll(k80))
+TAVLORA_LIST_BUILDER(setReport_Customer_List_60, customerListRoll(k57))
+TAVLORA_LIST_BUILDER(setReport_DeDelivery_A4, returnListSheet(ListPage::a4()))
+TAVLORA_LIST_BUILDER(setReport_DeDelivery_A5, returnListSheet(ListPage::a5()))
+TAVLORA_LIST_BUILDER(setReport_DeDelivery_72, returnListRoll(k80))
+TAVLORA_LIST_BUILDER(setReport_DeDelivery_60, returnListRoll(k57))
+TAVLORA_LIST_BUILDER(setReport_Goods_Receive_Detail_A4, goodsReceiveSheet(ListPage::a4()))
+TAVLORA_LIST_BUILDER(setReport_Goods_Receive_Detail_A5, goodsReceiveSheet(ListPage::a5()))
+TAVLORA_LIST_BUILDER(setReport_Goods_Receive_Detail_72, goodsReceiveRoll(k80))
+TAVLORA_LIST_BUILDER(setReport_Goods_Receive_Detail_60, goodsReceiveRoll(k57))
+
+#undef TAVLORA_LIST_BUILDER
+
+int setReport_Item_Reserve_List_A4(SqlStatement& items, bool printDirect, VedozAzuzov& report, int)
+{
+    return buildReserveList(items, printDirect, report, "setReport_Item_Reserve_List_A4", reserveSheet(ListPage::a4()));
+}
+
+int setReport_Item_Reserve_List_A5(SqlStatement& items, bool printDirect, VedozAzuzov& report, int)
+{
+    return buildReserveList(items, printDirect, report, "setReport_Item_Reserve_List_A5", reserveSheet(ListPage::a5()));
+}
+
+int setReport_Item_Reserve_List_72(SqlStatement& items, bool printDirect, VedozAzuzov& report, int)
+{
+    return buildReserveList(items, printDirect, report, "setReport_Item_Reserve_List_72", reserveRoll(k80));
+}
+
+int setReport_Item_Reserve_List_60(SqlStatement& items, bool printDirect, VedozAzuzov& report, int)
+{
+    return buildReserveList(items, printDirect, report, "setReport_Item_Reserve_List_60", reserveRoll(k57));
+}
+
+ListBuilder listReportBuilderFor(const QString& kind, const QString& paper)
+{
+    struct Entry {
+        const char* kind;
+        ListBuilder a4, a5, roll80, roll57;
+    };
+    static const Entry kEntries[] = {
+        {"Item List 1", &setReport_Item_List_A4, &setReport_Item_List_A5, &setReport_Item_List_72,
+         &setReport_Item_List_60},
+        {"Item List 2", &setReport_Item_List_2_A4, &setReport_Item_List_2_A5, &setReport_Item_List_2_72,
+         &setReport_Item_List_2_60},
+        {"Item Reserve List", &setReport_Item_Reserve_List_A4, &setReport_Item_Reserve_List_A5,
+         &setReport_Item_Reserve_List_72, &setReport_Item_Reserve_List_60},
+        {"Customer List", &setReport_Customer_List_A4, &setReport_Customer_List_A5, &setReport_Customer_List_72,
+         &setReport_Customer_List_60},
+        {"Rent Return Report", &setReport_DeDelivery_A4, &setReport_DeDelivery_A5, &setReport_DeDelivery_72,
+         &setReport_DeDelivery_60},
+        {"Purchase Receive Report", &setReport_Goods_Receive_Detail_A4, &setReport_Goods_Receive_Detail_A5,
+         &setReport_Goods_Receive_Detail_72, &setReport_Goods_Receive_Detail_60},
+    };
+    static const char* const kPapers[] = {"A4", "A5", "72mm", "60mm"};
+    int p = -1;
+    for (int i = 0; i < 4; ++i)
+        if (paper.compare(QLatin1String(kPapers[i]), Qt::CaseInsensitive) == 0)
+            p = i;
+    if (p < 0)
+        return nullptr;
+    for (const Entry& e : kEntries) {
+        if (kind.compare(QLatin1String(e.kind), Qt::CaseInsensitive) != 0)
+            continue;
+        const ListBuilder builders[] = {e.a4, e.a5, e.roll80, e.roll57};
+        return builders[p];
+    }
+    return nullptr;
+}
+
+}  // namespace modDBE
