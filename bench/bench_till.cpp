@@ -428,7 +428,8 @@ void openWindow(benchmark::State& state, ClickableLabel* frmSalesInvoice::*butto
         Window* w = nullptr;
         if (!waitFor([&] {
                 w = Window::existing();
-                return w && w->isVisible() && w->isActiveWindow();
+                // A window shown again is not always made active again offscreen: shown is enough there.
+                return w && w->isVisible() && (w->isActiveWindow() || !discard);
             })) {
             state.SkipWithError("the window did not show");
             break;
