@@ -37,21 +37,18 @@ def peak_kib(pid):
 
 
 def start_xvfb():
-    for n in range(90, 140):
-        if os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
-            continue
-        display = ":%d" % n
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(200):
-            if os.path.exists("/tmp/.X11-unix/X%d" % n):
-                return xvfb, display
-            if xvfb.poll() is not None:
-                break
-            time.sleep(0.01)
+    # Xvfb picks a free display itself and names it on the pipe: no race with other X servers.
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        number = f.readline().strip()
+    if not number:
         xvfb.kill()
         xvfb.wait()
-    raise SystemExit("No X server could be started for the start-up benchmark.")
+        raise SystemExit("No X server could be started for the start-up benchmark.")
+    return xvfb, ":" + number
 
 
 def one_run(program, shop, display):
@@ -65,12 +62,14 @@ def one_run(program, shop, display):
         shutil.copy2(program, exe)
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         t0 = time.perf_counter()
-        proc = subprocess.Popen([exe], cwd=work, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        errors = open(os.path.join(work, "stderr.txt"), "w+")
+        proc = subprocess.Popen([exe], cwd=work, env=env, stdout=subprocess.DEVNULL, stderr=errors)
         screen_ms = login_ms = None
         try:
             while time.perf_counter() - t0 < 30:
                 if proc.poll() is not None:
-                    raise SystemExit("The program ended during start-up (status %d)." % proc.returncode)
+                    errors.seek(0)
+                    raise SystemExit("The program ended during start-up (status %d):\n%s" % (proc.returncode, errors.read()[-2000:]))
                 now = (time.perf_counter() - t0) * 1000.0
                 if screen_ms is None and visible(display, "TAVLORA"):
                     screen_ms = now
