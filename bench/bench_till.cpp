@@ -15,6 +15,7 @@
 #include "backoffice/frmItemMaster.h"
 #include "backoffice/modDBE_item_ui.h"
 #include "reports/window/frmReport.h"
+#include "data/Schema.h"
 #include "data/SqlConnection.h"
 #include "pos/frmInvAddItem.h"
 #include "pos/frmPayment.h"
@@ -150,6 +151,9 @@ public:
 private:
     Till()
     {
+        // The indexes the program adds to an older database when its sales screen opens.
+        if (!Schema::ensureIndexes(App::RSysDB()))
+            bench::die("The indexes were not made: " + App::RSysDB().errorText().toStdString());
         installGuiMessageService();
         Session::logIn(1000, QStringLiteral("ADMIN"));
         screen = frmSalesInvoice::instance();
