@@ -514,6 +514,7 @@ const std::vector<Table>& tables()
              {"idx_customer_master_code", "Customer_Code"},
              {"idx_customer_master_barcode", "Customer_Barcode"},
              {"idx_customer_master_name", "Customer_Name"},
+             {"idx_customer_master_name_nocase", "Customer_Name COLLATE NOCASE"},
              {"idx_customer_master_update", "last_update"},
          }},
 

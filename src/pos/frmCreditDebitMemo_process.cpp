@@ -228,7 +228,7 @@ void frmCreditDebitMemo::offerPrint(bool invoice, int documentId)
         return;
     const bool printDirect = answer == 3;
 
-    // Only the two sheets have a memo list; rolls print nothing.
+    // The memo window prints on the sheets only; a roll paper prints nothing here.
     const QString paper = modDBE::getCompany_Master_PaperType(kCompany).trimmed();
     using Builder = int (*)(int, bool, VedozAzuzov&, int);
     Builder builder = nullptr;

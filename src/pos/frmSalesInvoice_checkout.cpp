@@ -26,6 +26,8 @@
 #include "pos/frmPayment.h"
 #include "reports/engine/VedozAzuzov.h"
 #include "reports/engine/frmShowReport.h"
+#include "reports/documents/BookingDocuments.h"
+#include "reports/documents/OrderAndReceiptDocuments.h"
 #include "reports/documents/SalesInvoiceDocuments.h"
 
 namespace {
@@ -105,6 +107,34 @@ const BuilderFamily& invoiceWithReceipt()
 {
     static const BuilderFamily family{&modDBE::setReport_InvoiceWithReceipt_A4, &modDBE::setReport_InvoiceWithReceipt_A5,
                                       &modDBE::setReport_InvoiceWithReceipt_72, &modDBE::setReport_InvoiceWithReceipt_60};
+    return family;
+}
+
+const BuilderFamily& purchaseOrderFamily()
+{
+    static const BuilderFamily family{&modDBE::setReport_PO_A4, &modDBE::setReport_PO_A5, &modDBE::setReport_PO_72,
+                                      &modDBE::setReport_PO_60};
+    return family;
+}
+
+const BuilderFamily& invoiceReceipt()
+{
+    static const BuilderFamily family{&modDBE::setReport_Receipt_Invoice_A4, &modDBE::setReport_Receipt_Invoice_A5,
+                                      &modDBE::setReport_Receipt_Invoice_72, &modDBE::setReport_Receipt_Invoice_60};
+    return family;
+}
+
+const BuilderFamily& bookingReceipt()
+{
+    static const BuilderFamily family{&modDBE::setReport_Receipt_Booking_A4, &modDBE::setReport_Receipt_Booking_A5,
+                                      &modDBE::setReport_Receipt_Booking_72, &modDBE::setReport_Receipt_Booking_60};
+    return family;
+}
+
+const BuilderFamily& bookingWithReceipt()
+{
+    static const BuilderFamily family{&modDBE::setReport_BookingWithReceipt_A4, &modDBE::setReport_BookingWithReceipt_A5,
+                                      &modDBE::setReport_BookingWithReceipt_72, &modDBE::setReport_BookingWithReceipt_60};
     return family;
 }
 
@@ -353,8 +383,7 @@ void frmSalesInvoice::checkOutSavedInvoice()
         if (answer == 1) {
             frmPayment::instance()->setPaymentMediaCallerType(
                 Current_Form_Type, QStringLiteral("INV") + lbInv_No->text(), numberIn(lbBalanceAmt));
-            // The receipt builders come with the receipt documents; until then nothing is laid out.
-            printStep(BuilderFamily{}, wholeNumberIn(lbInv_No), QStringLiteral("Do you want to print the receipt  ?"),
+            printStep(invoiceReceipt(), wholeNumberIn(lbInv_No), QStringLiteral("Do you want to print the receipt  ?"),
                       QStringLiteral("You can print the receipt from the report tool later."), 3);
         }
     }
@@ -454,8 +483,7 @@ void frmSalesInvoice::checkOutNewBooking(double clickTime)
 
     Set_Insert_Email_Query_Pool(2, QStringLiteral("BKG"), lbBkg_No);
 
-    // The booking-with-receipts builders come with their documents; until then nothing is laid out.
-    if (printStep(BuilderFamily{}, wholeNumberIn(lbBkg_No), QStringLiteral("Do you want to print the booking with receipt now ?"),
+    if (printStep(bookingWithReceipt(), wholeNumberIn(lbBkg_No), QStringLiteral("Do you want to print the booking with receipt now ?"),
                   QStringLiteral("You can print it in the report tool later"), 0))
         set_Form_Start_Over();
 }
@@ -486,8 +514,7 @@ void frmSalesInvoice::checkOutSavedBooking()
     if (answer == 1) {
         frmPayment::instance()->setPaymentMediaCallerType(Current_Form_Type, QStringLiteral("BKG") + lbBkg_No->text(),
                                                           numberIn(lbBalanceAmt));
-        // The booking receipt builders come with their documents; until then nothing is laid out.
-        printStep(BuilderFamily{}, wholeNumberIn(lbBkg_No), QStringLiteral("Do you want to print the receipt  ?"),
+        printStep(bookingReceipt(), wholeNumberIn(lbBkg_No), QStringLiteral("Do you want to print the receipt  ?"),
                   QStringLiteral("You can print the receipt from the report tool later."), 3);
     }
     Set_Insert_Email_Query_Pool(2, QStringLiteral("BKG"), lbBkg_No);
@@ -547,8 +574,7 @@ void frmSalesInvoice::checkOutPurchaseOrder(double clickTime)
         modGlobal::WriteLog(kTag, QStringLiteral("Only administrator can create PO."));
         return;
     }
-    // The purchase-order builders come with their documents; until then nothing is laid out.
-    const BuilderFamily purchaseOrder;
+    const BuilderFamily& purchaseOrder = purchaseOrderFamily();
     const QString message = QStringLiteral("Do you want to print the purchase order now ?");
     const QString explanation = QStringLiteral("You can print it in the report tool later");
 

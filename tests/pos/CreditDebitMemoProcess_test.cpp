@@ -7,6 +7,7 @@
 #include "reports/engine/frmShowReport.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QRegularExpression>
 
 using testdata::count;
@@ -302,15 +303,30 @@ TEST_F(CreditDebitMemoProcess, AFailedWriteKeepsNothingAndTheWindowStaysOpen)
     EXPECT_EQ(arColumn("adjustment_id").toInt(), 1000);
 }
 
-TEST_F(CreditDebitMemoProcess, ThePrintOfferPreviewsOrPrintsTheMemoListOnSheetsOnly)
+TEST_F(CreditDebitMemoProcess, ThePrintOfferPreviewsOrPrintsTheMemoDocumentOnSheetsOnly)
 {
     RecordingOutput output;
     storeInvoice(1000, 100, 100);
     grtest::addOrder(1007, "VEC1004", "Acme", 10, 100);
 
-    // "Preview" on A4: the memo list stays open in the preview window.
+    // The user types the amount and clicks Process; the answers: confirm, done, the print offer.
+    const auto processByHand = [&](const QString& callerType, const QString& id, const QString& balance,
+                                   const QString& amount, int printAnswer) {
+        frmCreditDebitMemo* w = frmCreditDebitMemo::openFor(callerType, id, balance);
+        EXPECT_TRUE(w->isVisible());
+        QTest::mouseClick(w->txtAdjustAmount, Qt::LeftButton);
+        QTest::keyClicks(w->txtAdjustAmount, amount);
+        messages.answer(1);
+        messages.answer(1);
+        messages.answer(printAnswer);
+        QTest::mouseClick(w->cmdProcess, Qt::LeftButton);
+        EXPECT_EQ(frmCreditDebitMemo::existing(), nullptr);
+    };
+
+    // "Preview" on A4: the invoice memo, heading, the new credit row and the status legend, stays
+    // shown in the preview window.
     messages.clear();
-    EXPECT_EQ(process("AR_Adjustment_Master", "1000", "100.00", "30", "Credit", 1, 1), nullptr);
+    processByHand("AR_Adjustment_Master", "1000", "100.00", "30", 1);
     const MessageDialogRequest& offer = messages.dialogs().back();
     EXPECT_EQ(offer.message, "Do you want to print the credit/debit memo ?");
     EXPECT_EQ(offer.explanation, "You can print the it from the report tool later.");
@@ -318,28 +334,35 @@ TEST_F(CreditDebitMemoProcess, ThePrintOfferPreviewsOrPrintsTheMemoListOnSheetsO
     EXPECT_EQ(offer.cancelCaption, "Cancel");
     EXPECT_EQ(offer.alternateCaption, "Print Direct");
     EXPECT_EQ(offer.icon, 3);
-    ASSERT_NE(frmShowReport::existing(), nullptr);
-    VedozAzuzov& report = frmShowReport::existing()->report();
+    frmShowReport* preview = frmShowReport::existing();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->windowTitle(), "Show Report");
+    VedozAzuzov& report = preview->report();
     EXPECT_EQ(report.preview().zoom, 50);
     EXPECT_EQ(report.state().PaperHeight, report.mm2px(297));
-    const QString text = report.page(0).plainText();
-    EXPECT_TRUE(text.contains("Invoice (CR/DR)")) << text.toStdString();
-    EXPECT_TRUE(text.contains("INV1000"));
-    EXPECT_TRUE(text.contains("Credit"));
-    EXPECT_TRUE(text.contains("70.00"));
+    const ReportPage& page = report.page(0);
+    const QStringList texts = page.plainText().split('\n');
+    for (const char* expected : {"Invoice (CR/DR)", "Invoice No :", "INV1000", "Type", "Doc. No", "Bef. Bal. ($)",
+                                 "Adj. Amt ($)", "Final Bal. ($)", "Status *", "* Status :"})
+        EXPECT_TRUE(texts.contains(expected)) << expected;
+    const int row = texts.indexOf("Credit");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(texts.mid(row, 6), (QStringList{"Credit", "INV1000", "100.00", "30.00", "70.00", "0"}));
     EXPECT_TRUE(output.printed.empty());
-    frmShowReport::existing()->close();
+    preview->close();
     flushDeletes();
 
-    // "Print Direct" on A5 for a purchase order: printed, the preview window ends closed.
+    // "Print Direct" on A5 for a purchase order: the order memo is printed, the preview window
+    // ends closed.
     setPaper("A5");
-    EXPECT_EQ(process("AP_Adjustment_Master", "1007", "100.00", "20", "Debit", 1, 3), nullptr);
+    processByHand("AP_Adjustment_Master", "1007", "100.00", "20", 3);
     ASSERT_EQ(output.printed.size(), 1u);
     EXPECT_EQ(output.printed[0].job.pageCount, 1);
     EXPECT_EQ(frmShowReport::existing(), nullptr);
     flushDeletes();
 
-    // Rolls have no memo list: neither answer prints or shows anything.
+    // Rolls: the memo window prints the sheets only; neither answer prints or shows anything.
     for (const char* paper : {"72mm", "60mm"}) {
         setPaper(paper);
         for (int answer : {1, 3}) {

@@ -9,6 +9,7 @@
 #include "reports/engine/VedozAzuzov.h"
 
 #include <QStringList>
+#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -56,9 +57,13 @@ inline QStringList rowOf(const ReportPage& page, const QString& first)
 
 inline const ReportTextItem* find(const ReportPage& page, const QString& text)
 {
+    // texts() hands out a copy: keep the item found alive for the caller.
+    static std::deque<ReportTextItem> kept;
     for (const ReportTextItem& t : page.texts())
-        if (t.text == text)
-            return &t;
+        if (t.text == text) {
+            kept.push_back(t);
+            return &kept.back();
+        }
     return nullptr;
 }
 

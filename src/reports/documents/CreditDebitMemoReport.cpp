@@ -1,289 +1,267 @@
 #include "reports/documents/CreditDebitMemoReport.h"
 
-#include "app/App.h"
-#include "app/modGlobal.h"
-#include "reports/engine/ReportPaper.h"
+#include "reports/documents/DocumentBlocks.h"
+#include "reports/documents/DocumentBlocks_memo.h"
 #include "reports/engine/VedozAzuzov.h"
 
-#include <QDate>
+using namespace DocumentBlocks;
 
 namespace modDBE {
 
 namespace {
 
-const QString kRowColumns = QStringLiteral(
-    "adj_document_date, adj_document_no, adj_document_type, adj_document_amount, adj_document_adjusted_amount, "
-    "adj_document_bal_amount");
-
-CreditDebitMemoRow rowOf(const SqlStatement& q)
+QString builderTag(const char* name)
 {
-    CreditDebitMemoRow r;
-    r.date = q.textAt(0);
-    r.documentNo = q.textAt(1);
-    r.type = q.textAt(2);
-    r.before = q.doubleAt(3);
-    r.adjusted = q.doubleAt(4);
-    r.after = q.doubleAt(5);
-    return r;
+    return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
 }
 
-// Appends every row of a prepared and bound statement. False after a database error (logged).
-bool appendRows(SqlStatement& q, std::vector<CreditDebitMemoRow>& rows, const QString& tag)
+enum class MemoKind { Invoice, Booking, Order };
+
+// What differs between the three memos besides their rows.
+struct MemoSource {
+    const char* countSql;
+    const char* headSql;
+    const char* notFound;
+    const char* title;
+    const char* numberLabel;
+    const char* numberColumn;
+};
+
+const MemoSource& sourceOf(MemoKind kind)
 {
-    while (q.next())
-        rows.push_back(rowOf(q));
-    if (q.failed())
-        return App::RSysDB().logError(tag);
+    static const MemoSource invoice{
+        "select count(*) as counter from sales_invoice_master where sales_inv_id = ?1",
+        "select * from sales_invoice_master where sales_inv_id = ?1",
+        "AR_Adjustment_Master not found with Invoice ID: ",
+        "Invoice (CR/DR)",
+        "Invoice No :",
+        "sales_inv_no"};
+    static const MemoSource booking{
+        "select count(*) as counter from booking_master where booking_id = ?1",
+        "select * from booking_master where booking_id = ?1",
+        "AR_Adjustment_Master not found with Booking ID: ",
+        "BKG/QUO(CR/DR)",
+        "Booking No :",
+        "booking_no"};
+    static const MemoSource order{
+        "select count(*) as counter from LPO_master where LPO_identity = ?1",
+        "select * from LPO_master where LPO_identity = ?1",
+        "AP_Adjustment_Master not found with PO ID: ",
+        "PO (CR/DR)",
+        "PO No :",
+        "lpo_no"};
+    switch (kind) {
+    case MemoKind::Invoice:
+        return invoice;
+    case MemoKind::Booking:
+        return booking;
+    case MemoKind::Order:
+        break;
+    }
+    return order;
+}
+
+struct MemoRead {
+    DocumentRow head, company;
+    QList<AdjustmentRow> rows;
+
+    QString currency() const { return head.text("currency_symbol"); }
+    QString date() const { return sqlDate(head.text("last_update")); }
+};
+
+// Every adjustment row of one document code, in ascending adjustment id.
+bool readCodeRows(DocumentFrame& frame, bool vendor, const QString& code, QList<AdjustmentRow>& rows)
+{
+    QList<DocumentRow> read;
+    const QString sql = vendor ? QStringLiteral("select * from AP_Adjustment_master where adj_document_no = ?1 "
+                                                "order by adjustment_Id")
+                               : QStringLiteral("select * from AR_Adjustment_master where adj_document_no = ?1 "
+                                                "order by adjustment_id");
+    if (!frame.readRows(sql, {code}, read))
+        return false;
+    for (const DocumentRow& r : read)
+        rows.append(adjustmentRowOf(r, !vendor));
     return true;
 }
 
-// The party name of the document, when it exists. 1 found, 0 none, -1 database error (logged).
-int readParty(const QString& sql, int id, QString& name, const QString& tag)
+// The first adjustment row of each receipt paid to `documentCode`, in ascending receipt id. A
+// receipt without an adjustment row adds nothing. `boldStatus` marks the rows' status cells.
+bool readReceiptRows(DocumentFrame& frame, const QString& documentCode, bool boldStatus, QList<AdjustmentRow>& rows)
 {
-    SqlConnection& db = App::RSysDB();
-    SqlStatement q = db.prepare(sql);
-    q.bind(1, id);
-    if (q.next()) {
-        name = q.textAt(0);
-        return 1;
+    QList<DocumentRow> receipts;
+    if (!frame.readRows(QStringLiteral("select receipt_identity from receipt_master where receipt_to_code = ?1 "
+                                       "order by receipt_identity"),
+                        {documentCode}, receipts))
+        return false;
+    for (const DocumentRow& receipt : receipts) {
+        DocumentRow first;
+        if (!frame.readFirst(QStringLiteral("select * from AR_Adjustment_master where adj_document_no = ?1 "
+                                            "order by adjustment_id limit 1"),
+                             {QStringLiteral("REC") + QString::number(receipt.whole("receipt_identity"))}, first))
+            return false;
+        if (first.isEmpty())
+            continue;
+        AdjustmentRow row = adjustmentRowOf(first, true);
+        row.boldStatus = boldStatus;
+        rows.append(row);
     }
-    if (q.failed()) {
-        db.logError(tag);
-        return -1;
+    return true;
+}
+
+// The memo's document, the company row and the rows in their order. False when the builder ends
+// here: a database error (logged by the frame) or no such document (logged). Nothing is drawn
+// before this has read everything.
+bool readMemo(DocumentFrame& frame, MemoKind kind, int id, bool boldReceiptStatusAfterOwnRows, MemoRead& memo)
+{
+    const MemoSource& source = sourceOf(kind);
+    const qint64 found = frame.count(QLatin1String(source.countSql), {id});
+    if (found < 0)
+        return false;
+    if (found == 0) {
+        frame.log(QLatin1String(source.notFound) + QString::number(id));
+        return false;
     }
+    if (!frame.readFirst(QLatin1String(source.headSql), {id}, memo.head)
+        || !frame.readFirst(QStringLiteral("select * from company_master"), {}, memo.company))
+        return false;
+
+    const QString digits = QString::number(id);
+    switch (kind) {
+    case MemoKind::Invoice:
+        return readReceiptRows(frame, QStringLiteral("INV") + digits, false, memo.rows)
+               && readCodeRows(frame, false, QStringLiteral("INV") + digits, memo.rows);
+    case MemoKind::Booking:
+        if (!readCodeRows(frame, false, QStringLiteral("BKG") + digits, memo.rows))
+            return false;
+        return readReceiptRows(frame, QStringLiteral("BKG") + digits,
+                               boldReceiptStatusAfterOwnRows && !memo.rows.isEmpty(), memo.rows);
+    case MemoKind::Order:
+        break;
+    }
+    return readCodeRows(frame, true, QStringLiteral("LPO") + digits, memo.rows);
+}
+
+int sheetMemo(const QString& tag, MemoKind kind, int id, bool printDirect, VedozAzuzov& report,
+              const ReportPaper& paper)
+{
+    DocumentFrame frame(report, tag);
+    MemoRead memo;
+    if (!readMemo(frame, kind, id, false, memo))
+        return 0;
+    const MemoSource& source = sourceOf(kind);
+    frame.start(paper);
+    sheetLetterhead(frame, memo.company,
+                    {QLatin1String(source.title), memo.date(), QLatin1String(source.numberLabel),
+                     memo.head.text(QLatin1String(source.numberColumn)), QString()});
+    const SheetAdjustmentLook look = kind == MemoKind::Invoice   ? SheetAdjustmentLook::invoice()
+                                     : kind == MemoKind::Booking ? SheetAdjustmentLook::booking()
+                                                                 : SheetAdjustmentLook::order();
+    sheetAdjustmentTable(frame, memo.rows, memo.currency(), look);
+    if (kind != MemoKind::Order)
+        statusLegend(frame, StatusLegendLook::sheet());
+    adjustmentClosing(frame);
+    frame.finish(printDirect);
     return 0;
 }
 
-// The letterhead's company name: the first company row ("" when there is none).
-bool readCompanyName(QString& name, const QString& tag)
+int rollMemo(const QString& tag, MemoKind kind, int id, bool printDirect, VedozAzuzov& report, bool roll80)
 {
-    SqlConnection& db = App::RSysDB();
-    SqlStatement q = db.prepare(QStringLiteral("select company_name from company_master order by company_ID limit 1"));
-    if (q.next())
-        name = q.textAt(0);
-    if (q.failed())
-        return db.logError(tag);
-    return true;
-}
-
-QString amountText(double amount)
-{
-    return modGlobal::getRoundedAndFormatedWith2DigitString(amount);
-}
-
-// ---- the page -----------------------------------------------------------------------------------
-
-// Columns of the adjustment table; together the printable width of both sheets (170 mm).
-struct Column {
-    const char* heading;
-    double width;
-    const char* align;
-};
-const Column kColumns[] = {
-    {"Date", 38.0, "left"},      {"Document", 28.0, "left"},  {"Type", 22.0, "left"},
-    {"Balance", 27.0, "right"},  {"Adjusted", 27.0, "right"}, {"Final Balance", 28.0, "right"},
-};
-
-CellStyle tableDefaults()
-{
-    return CellStyle{{"width", 20.0},
-                     {"halign", "left"},
-                     {"valign", "top"},
-                     {"text", ""},
-                     {"font", "Arial"},
-                     {"size", 9},
-                     {"color", QColor(0, 0, 0)},
-                     {"background", QColor(255, 255, 255)},
-                     {"is_bold", false},
-                     {"is_italic", false},
-                     {"is_underline", false},
-                     {"min_height", 1.0},
-                     {"border_left", false},
-                     {"border_right", false},
-                     {"border_top", false},
-                     {"border_bottom", false}};
-}
-
-void writeRow(VedozAzuzov& report, const QStringList& texts, bool bold)
-{
-    QList<CellStyle> row;
-    for (int i = 0; i < texts.size(); ++i) {
-        row.append(CellStyle{{"text", texts.at(i)},
-                             {"width", kColumns[i].width},
-                             {"halign", QString::fromLatin1(kColumns[i].align)},
-                             {"is_bold", bold}});
-    }
-    report.writeTableMM(row);
-}
-
-void gapRuleGap(VedozAzuzov& report)
-{
-    report.writeBreakMM(2, false);
-    report.writeLineMM(Qt::black, 0.5);
-    report.writeBreakMM(2, false);
-}
-
-void layOut(VedozAzuzov& report, const ReportPaper& paper, const CreditDebitMemoList& list, bool printDirect)
-{
-    paper.start(report);
-    report.writeBreakMM(2, false);
-
-    // Letterhead and document.
-    if (!list.companyName.isEmpty())
-        report.writeTextMM(list.companyName, Qt::black, 14, "Arial", "left", true, false, false);
-    report.writeTextMM(list.title, Qt::black, 12, "Arial", "right", true, false, false);
-    report.writeTextMM(list.documentCode, Qt::black, 10, "Arial", "right", false, false, false);
-    report.writeTextMM(list.partyLabel + QStringLiteral(": ") + list.partyName, Qt::black, 10, "Arial", "left", false,
-                       false, false);
-    report.writeTextMM(QStringLiteral("Printed: ") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
-                       Qt::black, 9, "Arial", "left", false, false, false);
-    gapRuleGap(report);
-
-    // The adjustment table.
-    const CellStyle defaults = tableDefaults();
-    report.TableStartMM(paper.tablePadding, paper.tableBorder, Qt::black, defaults);
-    QStringList headings;
-    for (const Column& c : kColumns)
-        headings << QString::fromLatin1(c.heading);
-    writeRow(report, headings, true);
-    report.TableEndMM();
-    gapRuleGap(report);
-    report.TableStartMM(paper.tablePadding, paper.tableBorder, Qt::black, defaults);
-    for (const CreditDebitMemoRow& r : list.rows) {
-        writeRow(report,
-                 {r.date, r.documentNo, r.type, amountText(r.before), amountText(r.adjusted), amountText(r.after)},
-                 false);
-    }
-    report.TableEndMM();
-    gapRuleGap(report);
-
-    // Totals.
-    report.writeTextMM(QStringLiteral("Adjustments: ") + QString::number(list.rows.size()), Qt::black, 10, "Arial",
-                       "left", false, false, false);
-    report.writeTextMM(QStringLiteral("Total Adjusted: ") + amountText(list.totalAdjusted()), Qt::black, 10, "Arial",
-                       "right", true, false, false);
-    report.writeBreakMM(2, false);
-
-    report.finishReportMM();
-    report.showReportMM(paper.zoom);
-    if (printDirect) {
-        report.hideHostWindow();
-        report.printReportMM();
-    }
-}
-
-using Reader = int (*)(int, CreditDebitMemoList&, const QString&);
-
-int build(const char* name, Reader read, int documentId, const ReportPaper& paper, bool printDirect,
-          VedozAzuzov& report)
-{
-    const QString tag = QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
-    CreditDebitMemoList list;
-    if (read(documentId, list, tag) != 1)
+    DocumentFrame frame(report, tag);
+    MemoRead memo;
+    // On the 57 mm booking memo the status of a receipt that follows the booking's own rows is bold.
+    if (!readMemo(frame, kind, id, kind == MemoKind::Booking && !roll80, memo))
         return 0;
-    layOut(report, paper, list, printDirect);
+    const MemoSource& source = sourceOf(kind);
+    frame.start(roll80 ? ReportPaper::Roll80() : ReportPaper::Roll57(), 0.5);
+    rollLetterhead(frame, memo.company,
+                   {QLatin1String(source.title), memo.head.text(QLatin1String(source.numberColumn)), memo.date()},
+                   roll80 ? RollHeadLook::roll80() : RollHeadLook::roll57());
+    RollAdjustmentLook look;
+    switch (kind) {
+    case MemoKind::Invoice:
+        look = roll80 ? RollAdjustmentLook::invoice80() : RollAdjustmentLook::invoice57();
+        break;
+    case MemoKind::Booking:
+        look = roll80 ? RollAdjustmentLook::booking80() : RollAdjustmentLook::booking57();
+        break;
+    case MemoKind::Order:
+        look = roll80 ? RollAdjustmentLook::order80() : RollAdjustmentLook::order57();
+        break;
+    }
+    rollAdjustmentTable(frame, memo.rows, memo.currency(), look);
+    if (kind != MemoKind::Order)
+        statusLegend(frame, roll80 ? StatusLegendLook::roll80() : StatusLegendLook::roll57());
+    adjustmentClosing(frame);
+    frame.finish(printDirect);
     return 0;
 }
 
 }  // namespace
 
-double CreditDebitMemoList::totalAdjusted() const
-{
-    double total = 0;
-    for (const CreditDebitMemoRow& r : rows)
-        total += r.adjusted;
-    return total;
-}
-
-int readCreditDebitMemoList_Invoice(int invoiceId, CreditDebitMemoList& list, const QString& tag)
-{
-    SqlConnection& db = App::RSysDB();
-    const int found = readParty(
-        QStringLiteral("select customer_name from sales_invoice_master where Sales_Inv_Id = ?1"), invoiceId,
-        list.partyName, tag);
-    if (found == 0)
-        modGlobal::WriteLog(tag, QStringLiteral("AR_Adjustment_Master not found with Invoice ID: ")
-                                     + QString::number(invoiceId));
-    if (found != 1)
-        return found;
-    list.title = QStringLiteral("Invoice (CR/DR)");
-    list.documentCode = QStringLiteral("INV") + QString::number(invoiceId);
-    list.partyLabel = QStringLiteral("Customer");
-    if (!readCompanyName(list.companyName, tag))
-        return -1;
-
-    // The first row of each receipt taken on the invoice, in ascending receipt id.
-    std::vector<int> receipts;
-    {
-        SqlStatement q = db.prepare(QStringLiteral(
-            "select receipt_identity from receipt_master where receipt_to_code = ?1 order by receipt_identity"));
-        q.bind(1, list.documentCode);
-        while (q.next())
-            receipts.push_back(q.intAt(0));
-        if (q.failed()) {
-            db.logError(tag);
-            return -1;
-        }
-    }
-    for (int receiptId : receipts) {
-        SqlStatement q = db.prepare(QStringLiteral("select ") + kRowColumns
-                                    + QStringLiteral(" from AR_Adjustment_master where adj_document_no = ?1 "
-                                                     "order by adjustment_id limit 1"));
-        q.bind(1, QStringLiteral("REC") + QString::number(receiptId));
-        if (!appendRows(q, list.rows, tag))
-            return -1;
-    }
-
-    // Then the invoice's own memos.
-    SqlStatement q = db.prepare(QStringLiteral("select ") + kRowColumns
-                                + QStringLiteral(" from AR_Adjustment_master where adj_document_no = ?1 "
-                                                 "order by adjustment_id"));
-    q.bind(1, list.documentCode);
-    return appendRows(q, list.rows, tag) ? 1 : -1;
-}
-
-int readCreditDebitMemoList_PO(int orderId, CreditDebitMemoList& list, const QString& tag)
-{
-    SqlConnection& db = App::RSysDB();
-    const int found = readParty(QStringLiteral("select vendor_name from LPO_master where LPO_identity = ?1"), orderId,
-                                list.partyName, tag);
-    if (found == 0)
-        modGlobal::WriteLog(tag, QStringLiteral("AP_Adjustment_Master not found with PO ID: ") + QString::number(orderId));
-    if (found != 1)
-        return found;
-    list.title = QStringLiteral("PO (CR/DR)");
-    list.documentCode = QStringLiteral("LPO") + QString::number(orderId);
-    list.partyLabel = QStringLiteral("Vendor");
-    if (!readCompanyName(list.companyName, tag))
-        return -1;
-
-    SqlStatement q = db.prepare(QStringLiteral("select ") + kRowColumns
-                                + QStringLiteral(" from AP_Adjustment_master where adj_document_no = ?1 "
-                                                 "order by adjustment_Id"));
-    q.bind(1, list.documentCode);
-    return appendRows(q, list.rows, tag) ? 1 : -1;
-}
-
 int setReport_CRDR_Invoice_A4(int invoiceId, bool printDirect, VedozAzuzov& report, int)
 {
-    return build("setReport_CRDR_Invoice_A4", readCreditDebitMemoList_Invoice, invoiceId, ReportPaper::A4(),
-                 printDirect, report);
+    return sheetMemo(builderTag("setReport_CRDR_Invoice_A4"), MemoKind::Invoice, invoiceId, printDirect, report,
+                     ReportPaper::A4());
 }
 
 int setReport_CRDR_Invoice_A5(int invoiceId, bool printDirect, VedozAzuzov& report, int)
 {
-    return build("setReport_CRDR_Invoice_A5", readCreditDebitMemoList_Invoice, invoiceId, ReportPaper::A5(),
-                 printDirect, report);
+    return sheetMemo(builderTag("setReport_CRDR_Invoice_A5"), MemoKind::Invoice, invoiceId, printDirect, report,
+                     ReportPaper::A5());
+}
+
+int setReport_CRDR_Invoice_72(int invoiceId, bool printDirect, VedozAzuzov& report, int)
+{
+    return rollMemo(builderTag("setReport_CRDR_Invoice_72"), MemoKind::Invoice, invoiceId, printDirect, report, true);
+}
+
+int setReport_CRDR_Invoice_60(int invoiceId, bool printDirect, VedozAzuzov& report, int)
+{
+    return rollMemo(builderTag("setReport_CRDR_Invoice_60"), MemoKind::Invoice, invoiceId, printDirect, report, false);
+}
+
+int setReport_CRDR_Booking_A4(int bookingId, bool printDirect, VedozAzuzov& report, int)
+{
+    return sheetMemo(builderTag("setReport_CRDR_Booking_A4"), MemoKind::Booking, bookingId, printDirect, report,
+                     ReportPaper::A4());
+}
+
+int setReport_CRDR_Booking_A5(int bookingId, bool printDirect, VedozAzuzov& report, int)
+{
+    return sheetMemo(builderTag("setReport_CRDR_Booking_A5"), MemoKind::Booking, bookingId, printDirect, report,
+                     ReportPaper::A5());
+}
+
+int setReport_CRDR_Booking_72(int bookingId, bool printDirect, VedozAzuzov& report, int)
+{
+    return rollMemo(builderTag("setReport_CRDR_Booking_72"), MemoKind::Booking, bookingId, printDirect, report, true);
+}
+
+int setReport_CRDR_Booking_60(int bookingId, bool printDirect, VedozAzuzov& report, int)
+{
+    return rollMemo(builderTag("setReport_CRDR_Booking_60"), MemoKind::Booking, bookingId, printDirect, report, false);
 }
 
 int setReport_CRDR_PO_A4(int orderId, bool printDirect, VedozAzuzov& report, int)
 {
-    return build("setReport_CRDR_PO_A4", readCreditDebitMemoList_PO, orderId, ReportPaper::A4(), printDirect, report);
+    return sheetMemo(builderTag("setReport_CRDR_PO_A4"), MemoKind::Order, orderId, printDirect, report,
+                     ReportPaper::A4());
 }
 
 int setReport_CRDR_PO_A5(int orderId, bool printDirect, VedozAzuzov& report, int)
 {
-    return build("setReport_CRDR_PO_A5", readCreditDebitMemoList_PO, orderId, ReportPaper::A5(), printDirect, report);
+    return sheetMemo(builderTag("setReport_CRDR_PO_A5"), MemoKind::Order, orderId, printDirect, report,
+                     ReportPaper::A5());
+}
+
+int setReport_CRDR_PO_72(int orderId, bool printDirect, VedozAzuzov& report, int)
+{
+    return rollMemo(builderTag("setReport_CRDR_PO_72"), MemoKind::Order, orderId, printDirect, report, true);
+}
+
+int setReport_CRDR_PO_60(int orderId, bool printDirect, VedozAzuzov& report, int)
+{
+    return rollMemo(builderTag("setReport_CRDR_PO_60"), MemoKind::Order, orderId, printDirect, report, false);
 }
 
 }  // namespace modDBE

@@ -1,49 +1,42 @@
 #pragma once
-// The credit/debit memo list of one document: the letterhead line, the document's code and
-// party, a table of its adjustment rows (date, document, type, balance before, adjusted amount,
-// balance after) and the total adjusted. One layout serves invoices and purchase orders on A4 and
-// A5; the four named builders only pick the rows and the paper.
+// The credit/debit memos of an invoice, a booking and a purchase order on every paper, built from
+// the document blocks (DocumentBlocks.h, DocumentBlocks_memo.h): the letterhead with the memo's
+// title, number and date, the adjustment table and, on customer memos, the status legend.
+//
+// Rows: the invoice memo lists the first adjustment row of each receipt of the invoice (ascending
+// receipt id), then the invoice's own rows; the booking memo its own rows, then its receipts'
+// first rows; the purchase order memo its vendor adjustments. Rows of one code come in ascending
+// adjustment id; a receipt without an adjustment row adds nothing.
 //
 // Every builder lays the memo out on the engine it is given, finishes it, shows it at the paper's
-// zoom and, when printDirect is set, hides the window that shows the engine and prints. It returns
-// 0 on every path; a document that does not exist or a database error is logged under the
-// builder's tag and draws nothing (the engine keeps what it held).
+// zoom and, when printDirect is set, hides the preview window and prints. It returns 0 on every
+// path. The company id is accepted and not read: the logo is company 100's, the letterhead the
+// first company row. A missing document logs "AR_Adjustment_Master not found with Invoice ID: "
+// (or "... with Booking ID: ", "AP_Adjustment_Master not found with PO ID: ") and the id; a
+// database error logs the statement and the error. Everything is read before the page is started,
+// so on both paths the engine keeps what it held.
 #include <QString>
-#include <vector>
 
 class VedozAzuzov;
 
 namespace modDBE {
 
-// The company key is accepted and not used: the first company row gives the letterhead.
 int setReport_CRDR_Invoice_A4(int invoiceId, bool printDirect, VedozAzuzov& report, int companyId);
 int setReport_CRDR_Invoice_A5(int invoiceId, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_CRDR_Invoice_72(int invoiceId, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_CRDR_Invoice_60(int invoiceId, bool printDirect, VedozAzuzov& report, int companyId);
+
+int setReport_CRDR_Booking_A4(int bookingId, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_CRDR_Booking_A5(int bookingId, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_CRDR_Booking_72(int bookingId, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_CRDR_Booking_60(int bookingId, bool printDirect, VedozAzuzov& report, int companyId);
+
 int setReport_CRDR_PO_A4(int orderId, bool printDirect, VedozAzuzov& report, int companyId);
 int setReport_CRDR_PO_A5(int orderId, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_CRDR_PO_72(int orderId, bool printDirect, VedozAzuzov& report, int companyId);
+int setReport_CRDR_PO_60(int orderId, bool printDirect, VedozAzuzov& report, int companyId);
 
-// ---- what the memo list shows (read without drawing) ------------------------------------------------
-struct CreditDebitMemoRow {
-    QString date;        // adj_document_date as stored ("YYYY-MM-DD HH:MM:SS")
-    QString documentNo;  // "INV1000", "REC1003", "LPO1000"
-    QString type;        // "Credit" or "Debit"
-    double before = 0;   // adj_document_amount
-    double adjusted = 0; // adj_document_adjusted_amount (negative for a debit memo)
-    double after = 0;    // adj_document_bal_amount
-};
-struct CreditDebitMemoList {
-    QString title;         // "Invoice (CR/DR)" or "PO (CR/DR)"
-    QString companyName;   // "" when the company settings were never saved
-    QString documentCode;  // "INV1000" or "LPO1000"
-    QString partyLabel;    // "Customer" or "Vendor"
-    QString partyName;
-    std::vector<CreditDebitMemoRow> rows;
-    double totalAdjusted() const;
-};
-// The invoice's list: the first row of each receipt taken on it (ascending receipt id), then the
-// invoice's own memo rows (ascending adjustment id). 1 read, 0 no such invoice, -1 database error;
-// both failures are logged under `tag`.
-int readCreditDebitMemoList_Invoice(int invoiceId, CreditDebitMemoList& list, const QString& tag);
-// The purchase order's memo rows (ascending adjustment id). Results as above.
-int readCreditDebitMemoList_PO(int orderId, CreditDebitMemoList& list, const QString& tag);
+// The report window reaches these through ReportBuilders (memoInvoice, memoBooking,
+// memoPurchaseOrder); the memo window calls the A4 and A5 builders by the company's paper.
 
 }  // namespace modDBE

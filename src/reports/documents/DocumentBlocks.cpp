@@ -250,6 +250,12 @@ void rule(VedozAzuzov& report, double gap, double thickness)
 
 void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const SheetLetterhead& head)
 {
+    sheetLetterhead(frame, company, head, QString());
+}
+
+void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const SheetLetterhead& head,
+                     const QString& row5Right)
+{
     VedozAzuzov& report = frame.report();
     const CellStyle def = sheetDefault(true);
     report.TableStartMM(frame.paper().tablePadding, frame.paper().tableBorder, kWhite, def);
@@ -264,20 +270,18 @@ void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const She
     row(company.text("company_postal") + QLatin1Char(' ') + company.text("company_city"), head.numberLabel, 10, true,
         10);
     row(company.text("company_state") + QLatin1Char(' ') + company.text("company_country"), head.number, 10, true, 10);
-    row(QStringLiteral("Email: ") + company.text("company_email"), QString(), 10, true, 10);
+    row(QStringLiteral("Email: ") + company.text("company_email"), row5Right, 10, true, 10);
     row(QStringLiteral("Phone: ") + company.text("company_phone") + QStringLiteral("      Fax: ")
             + company.text("company_fax"),
         head.row6Right, 10, true, 10, head.row6Align);
     rule(report, 2, 1);
 }
 
-void rollLetterhead(DocumentFrame& frame, const DocumentRow& company, const RollLetterhead& head,
-                    const RollHeadLook& look)
+void rollCompanyBlock(DocumentFrame& frame, const DocumentRow& company, const RollHeadLook& look)
 {
     VedozAzuzov& report = frame.report();
     const CellStyle def = rollDefault();
-    const double padding = frame.paper().tablePadding, border = frame.paper().tableBorder;
-    report.TableStartMM(padding, border, kWhite, def);
+    report.TableStartMM(frame.paper().tablePadding, frame.paper().tableBorder, kWhite, def);
     const QStringList rows{
         company.text("company_name"),
         company.text("company_address"),
@@ -288,7 +292,15 @@ void rollLetterhead(DocumentFrame& frame, const DocumentRow& company, const Roll
         QStringLiteral("Fax: ") + company.text("company_fax")};
     for (int i = 0; i < rows.size(); ++i)
         report.writeTableMM(cellOf(def, look.width, rows.at(i), {{"size", i == 0 ? look.nameSize : look.textSize}}));
+}
 
+void rollLetterhead(DocumentFrame& frame, const DocumentRow& company, const RollLetterhead& head,
+                    const RollHeadLook& look)
+{
+    VedozAzuzov& report = frame.report();
+    const CellStyle def = rollDefault();
+    const double padding = frame.paper().tablePadding, border = frame.paper().tableBorder;
+    rollCompanyBlock(frame, company, look);
     report.TableStartMM(padding, border, kWhite, def);
     report.writeTableMM(cellOf(def, look.titleWidth, head.title, {{"size", look.textSize}, {"is_bold", true}}),
                         cellOf(def, look.numberWidth, QStringLiteral("No.: ") + head.number,

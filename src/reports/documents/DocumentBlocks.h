@@ -134,6 +134,9 @@ struct SheetLetterhead {
     QString dateLabel = QStringLiteral("Date : ");  // lists: "Print Date : "
 };
 void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const SheetLetterhead& head);
+// The same with a text in row 5's right cell ("Payment Term :").
+void sheetLetterhead(DocumentFrame& frame, const DocumentRow& company, const SheetLetterhead& head,
+                     const QString& row5Right);
 
 // Rolls: seven company rows, the title beside "No.: " and the code, the date; then a 0.5 mm rule
 // between two 0.5 mm breaks.
@@ -150,6 +153,8 @@ struct RollLetterhead {
 };
 void rollLetterhead(DocumentFrame& frame, const DocumentRow& company, const RollLetterhead& head,
                     const RollHeadLook& look);
+// The seven company rows of a roll letterhead alone (white table, no rule after them).
+void rollCompanyBlock(DocumentFrame& frame, const DocumentRow& company, const RollHeadLook& look);
 
 // ---- parties --------------------------------------------------------------------------------------
 

@@ -1,0 +1,143 @@
+#include "reports/documents/DocumentBlocks_booking.h"
+
+#include "reports/engine/VedozAzuzov.h"
+
+namespace DocumentBlocks {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(230, 230, 230);
+
+CellStyle withoutBorders(CellStyle cell)
+{
+    for (const char* key : {"border_left", "border_right", "border_top", "border_bottom"})
+        cell.set(QLatin1String(key), false);
+    return cell;
+}
+
+}  // namespace
+
+// ---- the void mark ------------------------------------------------------------------------------
+
+bool isVoidFlag(const QString& flag)
+{
+    return flag.left(6).toUpper() == QLatin1String("REFUND");
+}
+
+QString nameWithVoidMark(const QString& name, const QString& flag)
+{
+    return isVoidFlag(flag) ? name + QStringLiteral(" (Void)") : name;
+}
+
+// ---- line table on sheets -------------------------------------------------------------------------
+
+void bookingSheetLineTable(DocumentFrame& frame, const QList<DocumentLine>& lines, const QString& currency,
+                           const BookingSheetColumns& columns)
+{
+    VedozAzuzov& report = frame.report();
+    const CellStyle def = sheetDefault(false);
+    report.TableStartMM(frame.paper().tablePadding, frame.paper().tableBorder, kBlack, def);
+
+    // Grey and white columns, only the table's outer edges drawn; a line row has no bottom
+    // border: the next row's top border closes it.
+    const double widths[6] = {columns.id,    columns.description, columns.quantity,
+                              columns.price, columns.discount,    columns.amount};
+    const char* const aligns[6] = {"left", "left", "center", "right", "right", "right"};
+    const auto row = [&](const QVariantList& texts, bool heading) {
+        QList<CellStyle> cells;
+        for (int i = 0; i < 6; ++i) {
+            cells.append(cellOf(def, widths[i], texts.at(i),
+                                {{"is_bold", true},
+                                 {"halign", aligns[i]},
+                                 {"background", i % 2 == 0 ? kGrey : kWhite},
+                                 {"border_left", i == 0},
+                                 {"border_right", i == 5},
+                                 {"border_bottom", heading}}));
+        }
+        report.writeTableMM(cells);
+    };
+    row({QStringLiteral("ID"), QStringLiteral("Description"), QString::fromLatin1(columns.quantityHeading),
+         QStringLiteral("Unit/Period Price"), QStringLiteral("Disc. Amount"),
+         QStringLiteral("Line Total(") + currency + QLatin1Char(')')},
+        true);
+    for (const DocumentLine& line : lines)
+        row({codeWithoutPrefix(line.code), line.name, line.quantity, maskUnsigned(line.unitPrice),
+             maskUnsigned(line.discount), maskUnsigned(line.amount)},
+            false);
+}
+
+// ---- receipts -------------------------------------------------------------------------------------------
+
+void bookingSheetReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency)
+{
+    if (receipts.count <= 0)
+        return;
+    VedozAzuzov& report = frame.report();
+    const CellStyle def = sheetDefault(false);
+    report.TableStartMM(frame.paper().tablePadding, frame.paper().tableBorder, kBlack, def);
+    const double widths[8] = {15, 22, 20, 24, 23, 23, 20, 25};
+    // The heading keeps a bottom border under Date, Ref. No and the amount only.
+    const bool headingBottom[8] = {false, true, false, false, false, false, true, true};
+    const auto row = [&](const QStringList& texts, bool heading) {
+        QList<CellStyle> cells;
+        for (int i = 0; i < 8; ++i) {
+            const char* align = i == 7 ? "right" : (heading && i == 5 ? "center" : "left");
+            cells.append(cellOf(def, widths[i], texts.at(i),
+                                {{"is_bold", true},
+                                 {"background", i % 2 == 0 ? kGrey : kWhite},
+                                 {"halign", align},
+                                 {"border_left", i == 0},
+                                 {"border_right", i == 7},
+                                 {"border_bottom", heading && headingBottom[i]}}));
+        }
+        report.writeTableMM(cells);
+    };
+    row({QStringLiteral("Rec. ID"), QStringLiteral("Date"), QStringLiteral("Doc. No"), QStringLiteral("Desc."),
+         QStringLiteral("Pay Media"), QStringLiteral("Status"), QStringLiteral("Ref. No"),
+         QStringLiteral("Amt(") + currency + QLatin1Char(')')},
+        true);
+    for (const DocumentReceipt& r : receipts.rows)
+        row({r.id, r.date, r.toCode, r.comments, r.type, r.status, r.refNo, maskUnsigned(r.amount)}, false);
+    report.writeTableMM(cellOf(def, 146, QStringLiteral("Total: "),
+                               {{"is_bold", true}, {"halign", "right"}, {"border_left", false},
+                                {"border_bottom", false}}),
+                        cellOf(def, 25.4, maskUnsigned(receipts.total), {{"is_bold", true}, {"halign", "right"}}));
+    report.TableEndMM();
+    report.writeBreakMM(2, false);
+}
+
+void bookingRollReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency,
+                              const BookingRollReceiptLook& look)
+{
+    if (receipts.count <= 0)
+        return;
+    VedozAzuzov& report = frame.report();
+    const CellStyle def = rollDefault();
+    const double padding = frame.paper().tablePadding, border = frame.paper().tableBorder;
+    report.TableStartMM(padding, border, kBlack, def);
+    report.writeTableMM(
+        withoutBorders(cellOf(def, look.width, QStringLiteral("Recept :"), {{"size", look.size}, {"is_bold", true}})));
+    rule(report, 0.5, 0.5);
+    report.TableStartMM(padding, border, kBlack, def);
+    const auto row = [&](const QString& comments, const QString& media, const QString& status, const QString& amount) {
+        report.writeTableMM(cellOf(def, look.comments, comments, {{"size", look.size}}),
+                            cellOf(def, look.media, media, {{"size", look.size}}),
+                            cellOf(def, look.status, status, {{"size", look.size}}),
+                            cellOf(def, look.amount, amount, {{"size", look.size}, {"halign", "right"}}));
+    };
+    row(QStringLiteral("Desc."), QStringLiteral("Pay Media"), QStringLiteral("Status"),
+        QStringLiteral("Amt(") + currency + QLatin1Char(')'));
+    rule(report, 0.5, 0.5);
+    for (const DocumentReceipt& r : receipts.rows)
+        row(r.comments, r.type, r.status, maskUnsigned(r.amount));
+    rule(report, 0.5, 0.5);
+    report.writeTableMM(
+        cellOf(def, look.totalLabel, QStringLiteral("Total: "), {{"size", look.size}, {"halign", "right"}}),
+        cellOf(def, look.totalValue, maskUnsigned(receipts.total), {{"size", look.size}, {"halign", "right"}}));
+    report.TableEndMM();
+    report.writeBreakMM(2, false);
+}
+
+}  // namespace DocumentBlocks
