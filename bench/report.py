@@ -19,6 +19,11 @@ TARGETS = [
     (r"^Invoice/checkout-10-lines$", 10000.0, None),
     (r"^Password/login-verify$", 100000.0, None),
     (r"^Password/shift-check-50-users$", 250000.0, None),
+    (r"^Till/scan-to-line$", 20000.0, None),
+    (r"^Till/type-ahead$", 50000.0, None),
+    (r"^Till/add-line-dialog$", 50000.0, None),
+    (r"^Till/check-out-to-payment-10-lines$", 100000.0, None),
+    (r"^Startup/to-login-window$", 1000000.0, None),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
@@ -50,19 +55,22 @@ def main():
     context = None
     benchmarks = []
     median = {}  # run name -> microseconds
+    memory = []  # peak memory records (startup.py)
     for path in args.files:
         with open(path) as f:
             data = json.load(f)
         program = os.path.splitext(os.path.basename(path))[0]
-        if context is None:
-            context = data.get("context", {})
+        if context is None and data.get("context"):
+            context = data["context"]
+        memory.extend(data.get("memory", []))
         for b in data.get("benchmarks", []):
             b["program"] = program
             benchmarks.append(b)
             if b.get("error_occurred"):
                 continue
             us = b["real_time"] * UNIT_TO_US[b.get("time_unit", "ns")]
-            name = b.get("run_name", b["name"])
+            # Google Benchmark appends its options ("/iterations:20/manual_time"): the path is the name.
+            name = re.sub(r"/(iterations:\d+|manual_time|real_time)", "", b.get("run_name", b["name"]))
             if b.get("run_type") == "aggregate":
                 if b.get("aggregate_name") == "median":
                     median[name] = us
@@ -93,6 +101,7 @@ def main():
     out = {
         "context": dict(context or {}, shop_seed=args.seed, shop_scale=args.scale),
         "paths": rows,
+        "memory": memory,
         "errors": errors,
         "benchmarks": benchmarks,
     }
@@ -112,6 +121,9 @@ def main():
         ratio = "" if r["ratio"] is None else "%.2f" % r["ratio"]
         print("| %s | %s | %s | %s | %s | %s |" % (r["path"], fmt_us(r["layer_us"]), fmt_us(r["bare_us"]),
                                                  ratio, target, met))
+    for m in memory:
+        met = "yes" if m["kib"] < m["target_kib"] else "**no**"
+        print("| %s | %.1f MB |  |  | < %d MB | %s |" % (m["path"], m["kib"] / 1024.0, m["target_kib"] // 1024, met))
     print()
     print("Results: %s" % args.out)
     if errors:
