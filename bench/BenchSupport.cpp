@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <random>
 
 #include <unistd.h>
@@ -256,7 +257,10 @@ int runMain(int argc, char** argv, void (*registerBenchmarks)())
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
-    QCoreApplication app(count, args.data());
+    // A program that shows windows has made its QApplication already.
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(count, args.data());
     if (folder.isEmpty())
         die("Name the shop database folder with --db=DIR or TAVLORA_BENCH_DB (made by tavlora-generate).");
     g_shop.folder = QDir(folder).absolutePath();
