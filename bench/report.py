@@ -19,7 +19,14 @@ TARGETS = [
     (r"^Invoice/checkout-10-lines$", 10000.0, None),
     (r"^Password/login-verify$", 100000.0, None),
     (r"^Password/shift-check-50-users$", 250000.0, None),
+    # Reports: the layer is the engine's path, the bare twin the same pages drawn straight.
+    (r"^Report/EndOfDay/A4/pdf$", 2000000.0, 1.5),
+    (r"^Report/ItemList/A4/first-page$", 1000000.0, 1.5),
+    (r"^Report/", float("inf"), 1.5),
 ]
+
+# Peak resident memory (the "peak_MB" counter) in megabytes.
+MEMORY_TARGET_MB = 200.0
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
@@ -62,7 +69,7 @@ def main():
             if b.get("error_occurred"):
                 continue
             us = b["real_time"] * UNIT_TO_US[b.get("time_unit", "ns")]
-            name = b.get("run_name", b["name"])
+            name = re.sub(r"(/iterations:\d+)?(/real_time)?$", "", b.get("run_name", b["name"]))
             if b.get("run_type") == "aggregate":
                 if b.get("aggregate_name") == "median":
                     median[name] = us
@@ -89,10 +96,19 @@ def main():
         rows.append({"path": path, "layer_us": layer, "bare_us": bare, "ratio": ratio,
                      "target_us": limit, "target_ratio": max_ratio, "met": met})
 
+    peaks = {}  # the highest of the repetitions
+    for b in benchmarks:
+        if "peak_MB" in b and not b.get("error_occurred") and b.get("run_type") != "aggregate":
+            name = re.sub(r"(/iterations:\d+)?(/real_time)?$", "", b.get("run_name", b["name"]))
+            peaks[name] = max(peaks.get(name, 0.0), b["peak_MB"])
+    memory = [{"path": name, "peak_mb": mb, "target_mb": MEMORY_TARGET_MB, "met": mb < MEMORY_TARGET_MB}
+              for name, mb in sorted(peaks.items())]
+
     errors = [b["name"] for b in benchmarks if b.get("error_occurred")]
     out = {
         "context": dict(context or {}, shop_seed=args.seed, shop_scale=args.scale),
-        "paths": rows,
+        "paths": [dict(r, target_us=None) if r["target_us"] == float("inf") else r for r in rows],  # JSON has no infinity
+        "memory": memory,
         "errors": errors,
         "benchmarks": benchmarks,
     }
@@ -106,12 +122,21 @@ def main():
         target = ""
         if r["target_us"] is not None:
             target = "< " + fmt_us(r["target_us"]).replace(".0 ", " ").replace(".00 ", " ")
+            if r["target_us"] == float("inf"):
+                target = ""
             if r["target_ratio"] is not None:
-                target += ", ≤ %g× bare" % r["target_ratio"]
+                target += (", " if target else "") + "≤ %g× bare" % r["target_ratio"]
         met = "" if r["met"] is None else ("yes" if r["met"] else "**no**")
         ratio = "" if r["ratio"] is None else "%.2f" % r["ratio"]
         print("| %s | %s | %s | %s | %s | %s |" % (r["path"], fmt_us(r["layer_us"]), fmt_us(r["bare_us"]),
                                                  ratio, target, met))
+    if memory:
+        print()
+        print("| Peak memory | VmHWM | Target | Met |")
+        print("|---|---:|---|---|")
+        for m in memory:
+            print("| %s | %.0f MB | < %g MB | %s |" % (m["path"], m["peak_mb"], m["target_mb"],
+                                                    "yes" if m["met"] else "**no**"))
     print()
     print("Results: %s" % args.out)
     if errors:
