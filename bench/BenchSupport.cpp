@@ -241,7 +241,7 @@ const std::vector<ItemSample>& itemSample()
 }
 
 // ---- main ---------------------------------------------------------------------------------------------
-int runMain(int argc, char** argv, void (*registerBenchmarks)())
+int runMain(int argc, char** argv, void (*registerBenchmarks)(), QCoreApplication* (*makeApp)(int&, char**))
 {
     std::vector<char*> args;
     QString folder = qEnvironmentVariable("TAVLORA_BENCH_DB");
@@ -257,10 +257,7 @@ int runMain(int argc, char** argv, void (*registerBenchmarks)())
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
-    // A program that shows windows has made its QApplication already.
-    std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QCoreApplication>(count, args.data());
+    std::unique_ptr<QCoreApplication> app(makeApp ? makeApp(count, args.data()) : new QCoreApplication(count, args.data()));
     if (folder.isEmpty())
         die("Name the shop database folder with --db=DIR or TAVLORA_BENCH_DB (made by tavlora-generate).");
     g_shop.folder = QDir(folder).absolutePath();

@@ -548,13 +548,12 @@ void registerBenchmarks()
 
 }  // namespace
 
-// The preview window needs a QApplication, made before the suite's main makes its core one.
-int main(int argc, char** argv)
+// The preview window needs a QApplication.
+QCoreApplication* makeApp(int& argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int appArgc = 1;
-    static char* appArgv[] = {argv[0], nullptr};
-    QApplication app(appArgc, appArgv);
-    return bench::runMain(argc, argv, registerBenchmarks);
+    return new QApplication(argc, argv);
 }
+
+TAVLORA_BENCH_GUI_MAIN(registerBenchmarks, makeApp)

@@ -382,6 +382,8 @@ const std::vector<Table>& tables()
              {"idx_item_master_barcode", "item_Barcode"},
              {"idx_item_master_code", "item_code"},
              {"idx_item_master_name", "item_Name"},
+             // The name search (like '%text%') can seek nothing: it reads this small index, not the wide rows.
+             {"idx_item_master_name_void", "item_Name, item_void"},
              {"idx_item_master_part_no", "part_no"},
              {"idx_item_master_serial", "item_serial"},
              // The product search matches these three ignoring letter case.
