@@ -56,6 +56,11 @@ QString sqlDate(const QString& stored)
     return QDate::fromString(day, QStringLiteral("yyyy-MM-dd")).isValid() ? day : QString();
 }
 
+QString builderTag(const char* name)
+{
+    return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
+}
+
 QString codeWithoutPrefix(const QString& code)
 {
     return code.size() > 3 ? code.mid(3) : QString();

@@ -13,11 +13,6 @@ namespace modDBE {
 
 namespace {
 
-QString builderTag(const char* name)
-{
-    return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
-}
-
 // One list report on one paper: its page, title, columns, look, the values of a row and the
 // closing.
 struct ListSpec {
