@@ -301,6 +301,13 @@ bool readReceipts(DocumentFrame& frame, const QString& documentCode, DocumentRec
 // table ended and a 2 mm break. Nothing without receipts.
 void sheetReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency,
                         bool withHeading);
+// The same table in other column widths, its "Status" heading centred or not.
+struct SheetReceiptColumns {
+    double widths[8];
+    bool statusCentred;
+};
+void sheetReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency,
+                        bool withHeading, const SheetReceiptColumns& columns);
 
 // Rolls: "Receipt", a rule, Pay Media, Status, Ref. No, Amt(currency), a rule, the rows, a rule,
 // the "Total: " row, the table ended and a 1 mm break. Nothing without receipts.
