@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <random>
 
 #include <unistd.h>
@@ -240,7 +241,7 @@ const std::vector<ItemSample>& itemSample()
 }
 
 // ---- main ---------------------------------------------------------------------------------------------
-int runMain(int argc, char** argv, void (*registerBenchmarks)())
+int runMain(int argc, char** argv, void (*registerBenchmarks)(), QCoreApplication* (*makeApp)(int&, char**))
 {
     std::vector<char*> args;
     QString folder = qEnvironmentVariable("TAVLORA_BENCH_DB");
@@ -256,7 +257,7 @@ int runMain(int argc, char** argv, void (*registerBenchmarks)())
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
-    QCoreApplication app(count, args.data());
+    std::unique_ptr<QCoreApplication> app(makeApp ? makeApp(count, args.data()) : new QCoreApplication(count, args.data()));
     if (folder.isEmpty())
         die("Name the shop database folder with --db=DIR or TAVLORA_BENCH_DB (made by tavlora-generate).");
     g_shop.folder = QDir(folder).absolutePath();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QCoreApplication;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -78,9 +79,13 @@ const std::vector<ItemSample>& itemSample();  // 4096 items, serials where the i
 [[noreturn]] void die(const std::string& message);
 
 // Runs the registered benchmarks with the ratio reporter. The body of every benchmark main().
-int runMain(int argc, char** argv, void (*registerBenchmarks)());
+// `makeApp` makes the application object (a QApplication for the programs that show windows); a
+// QCoreApplication without it.
+int runMain(int argc, char** argv, void (*registerBenchmarks)(), QCoreApplication* (*makeApp)(int&, char**) = nullptr);
 
 }  // namespace bench
 
 #define TAVLORA_BENCH_MAIN(registerFunction) \
     int main(int argc, char** argv) { return bench::runMain(argc, argv, registerFunction); }
+#define TAVLORA_BENCH_GUI_MAIN(registerFunction, makeApp) \
+    int main(int argc, char** argv) { return bench::runMain(argc, argv, registerFunction, makeApp); }

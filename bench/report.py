@@ -19,6 +19,15 @@ TARGETS = [
     (r"^Invoice/checkout-10-lines$", 10000.0, None),
     (r"^Password/login-verify$", 100000.0, None),
     (r"^Password/shift-check-50-users$", 250000.0, None),
+    (r"^Till/scan-to-line$", 20000.0, None),
+    (r"^Till/type-ahead$", 50000.0, None),
+    (r"^Till/add-line-dialog$", 50000.0, None),
+    (r"^Till/check-out-to-payment-10-lines$", 100000.0, None),
+    (r"^Startup/to-login-window$", 1000000.0, None),
+    # Reports: the layer is the engine's path, the bare twin the same pages drawn straight.
+    (r"^Report/EndOfDay/A4/pdf$", 2000000.0, 1.5),
+    (r"^Report/ItemList/A4/first-page$", 1000000.0, 1.5),
+    (r"^Report/", float("inf"), 1.5),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
@@ -50,19 +59,22 @@ def main():
     context = None
     benchmarks = []
     median = {}  # run name -> microseconds
+    memory = []  # peak memory records (startup.py)
     for path in args.files:
         with open(path) as f:
             data = json.load(f)
         program = os.path.splitext(os.path.basename(path))[0]
-        if context is None:
-            context = data.get("context", {})
+        if context is None and data.get("context"):
+            context = data["context"]
+        memory.extend(data.get("memory", []))
         for b in data.get("benchmarks", []):
             b["program"] = program
             benchmarks.append(b)
             if b.get("error_occurred"):
                 continue
             us = b["real_time"] * UNIT_TO_US[b.get("time_unit", "ns")]
-            name = b.get("run_name", b["name"])
+            # Google Benchmark appends its options ("/iterations:20/manual_time"): the path is the name.
+            name = re.sub(r"/(iterations:\d+|manual_time|real_time)", "", b.get("run_name", b["name"]))
             if b.get("run_type") == "aggregate":
                 if b.get("aggregate_name") == "median":
                     median[name] = us
@@ -89,10 +101,20 @@ def main():
         rows.append({"path": path, "layer_us": layer, "bare_us": bare, "ratio": ratio,
                      "target_us": limit, "target_ratio": max_ratio, "met": met})
 
+    # Benchmarks that report their peak resident memory (counter "peak_MB"): the highest repetition.
+    peaks = {}
+    for b in benchmarks:
+        if "peak_MB" in b and not b.get("error_occurred") and b.get("run_type") != "aggregate":
+            name = re.sub(r"/(iterations:\d+|manual_time|real_time)", "", b.get("run_name", b["name"]))
+            peaks[name] = max(peaks.get(name, 0.0), b["peak_MB"])
+    for name, mb in sorted(peaks.items()):
+        memory.append({"path": name, "kib": mb * 1024.0, "target_kib": 200 * 1024})
+
     errors = [b["name"] for b in benchmarks if b.get("error_occurred")]
     out = {
         "context": dict(context or {}, shop_seed=args.seed, shop_scale=args.scale),
-        "paths": rows,
+        "paths": [dict(r, target_us=None) if r["target_us"] == float("inf") else r for r in rows],  # JSON has no infinity
+        "memory": memory,
         "errors": errors,
         "benchmarks": benchmarks,
     }
@@ -106,12 +128,17 @@ def main():
         target = ""
         if r["target_us"] is not None:
             target = "< " + fmt_us(r["target_us"]).replace(".0 ", " ").replace(".00 ", " ")
+            if r["target_us"] == float("inf"):
+                target = ""
             if r["target_ratio"] is not None:
-                target += ", ≤ %g× bare" % r["target_ratio"]
+                target += (", " if target else "") + "≤ %g× bare" % r["target_ratio"]
         met = "" if r["met"] is None else ("yes" if r["met"] else "**no**")
         ratio = "" if r["ratio"] is None else "%.2f" % r["ratio"]
         print("| %s | %s | %s | %s | %s | %s |" % (r["path"], fmt_us(r["layer_us"]), fmt_us(r["bare_us"]),
                                                  ratio, target, met))
+    for m in memory:
+        met = "yes" if m["kib"] < m["target_kib"] else "**no**"
+        print("| %s | %.1f MB |  |  | < %d MB | %s |" % (m["path"], m["kib"] / 1024.0, m["target_kib"] // 1024, met))
     print()
     print("Results: %s" % args.out)
     if errors:

@@ -68,4 +68,17 @@ for program in "$build"/bench/tavlora-bench-*; do
 done
 rm -rf "$work"
 
+# Start-up of the real program as a whole process, on an X server of its own.
+if python3 -c 'import re, sys; sys.exit(0 if re.search(sys.argv[1], "Startup/to-login-window") else 1)' \
+     "${TAVLORA_BENCH_FILTER:-.}"; then
+  echo
+  echo "== start-up"
+  if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
+    cmake --build "$build" -j"$(nproc)" --target tavlora
+    python3 bench/startup.py --program "$build/tavlora" --shop "$shop" --out "$raw/tavlora-startup.json"
+  else
+    echo "Xvfb and xdotool are needed for the start-up benchmark: left out."
+  fi
+fi
+
 python3 bench/report.py --seed "$seed" --scale "$scale" --out "$results" "$raw"/*.json

@@ -382,6 +382,8 @@ const std::vector<Table>& tables()
              {"idx_item_master_barcode", "item_Barcode"},
              {"idx_item_master_code", "item_code"},
              {"idx_item_master_name", "item_Name"},
+             // The name search (like '%text%') can seek nothing: it reads this small index, not the wide rows.
+             {"idx_item_master_name_void", "item_Name, item_void"},
              {"idx_item_master_part_no", "part_no"},
              {"idx_item_master_serial", "item_serial"},
              // The product search matches these three ignoring letter case.
@@ -512,6 +514,7 @@ const std::vector<Table>& tables()
              {"idx_customer_master_code", "Customer_Code"},
              {"idx_customer_master_barcode", "Customer_Barcode"},
              {"idx_customer_master_name", "Customer_Name"},
+             {"idx_customer_master_name_nocase", "Customer_Name COLLATE NOCASE"},
              {"idx_customer_master_update", "last_update"},
          }},
 

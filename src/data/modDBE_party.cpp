@@ -170,6 +170,30 @@ QString getCustomerName(int customerId)
     return QString();
 }
 
+int getCustomerID(const QString& customerName)
+{
+    const QString tag = QStringLiteral("modDBE.getCustomerID()");
+    const QString folded = modGlobal::foldCase(customerName);
+    bool ascii = true;
+    for (const QChar c : customerName)
+        ascii = ascii && c.unicode() < 0x80;
+    // ASCII names narrow through the NOCASE index first; fold() on both sides decides.
+    SqlConnection& db = App::RSysDB();
+    SqlStatement q = db.prepare(
+        ascii ? QStringLiteral("select Customer_ID from customer_master where Customer_Name = ?2 COLLATE NOCASE "
+                               "and fold(Customer_Name) = ?1 order by Customer_ID limit 1")
+              : QStringLiteral("select Customer_ID from customer_master where fold(Customer_Name) = ?1 "
+                               "order by Customer_ID limit 1"));
+    q.bind(1, folded);
+    if (ascii)
+        q.bind(2, customerName);
+    if (q.next())
+        return q.intAt(0);
+    if (!q.isValid() || q.failed())
+        db.logError(tag);
+    return 0;
+}
+
 int CheckCustomerMasterExist(int customerId)
 {
     SqlConnection& db = App::RSysDB();

@@ -18,6 +18,10 @@ int Insert_Customer_Master(modDataType::Customer_Master_Structure customer);
 int Update_Customer_Master(modDataType::Customer_Master_Structure customer);
 // Customer_Name of the customer; "" when none; "0" on a database error.
 QString getCustomerName(int customerId);
+// Customer_ID of the first customer whose name matches, letter case folded on both sides
+// (fold()); the name is otherwise used as given (not trimmed). 0 when none matches or on a
+// database error (logged under "modDBE.getCustomerID()").
+int getCustomerID(const QString& customerName);
 // 1 when a row has the id, 0 when none, -1 on a database error.
 int CheckCustomerMasterExist(int customerId);
 

@@ -8,10 +8,13 @@
 #include "data/modDBE_users_internal.h"
 
 #include <algorithm>
-#include <atomic>
-#include <future>
+#include <cerrno>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace modDBE {
 
@@ -61,25 +64,73 @@ bool passwordMatches(const QString& stored, const QString& text)
 }
 
 // Verifies `text` against every stored value, several at a time: Argon2id is slow on purpose.
+// libsodium maps, pre-faults and unmaps the 19 MiB of every verify; within one process those calls
+// queue on the address space's lock, so threads gain nothing over one core. Each worker is therefore
+// a forked process of its own (it only hashes and answers one byte per value through a pipe); a
+// value a worker did not answer is verified here.
 std::vector<char> matchAll(const std::vector<QString>& stored, const QString& text)
 {
     std::vector<char> result(stored.size(), 0);
-    if (stored.empty())
-        return result;
-    // One verify per core: 19 MiB each, a few hundred MiB on a large machine for a moment.
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers = std::min<std::size_t>(stored.size(), cores);
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < stored.size(); i = next++)
+    std::vector<char> answered(stored.size(), 0);
+    std::vector<std::size_t> hashes;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (PasswordHash::isHash(stored[i]))
+            hashes.push_back(i);
+        else {
             result[i] = passwordMatches(stored[i], text) ? 1 : 0;
-    };
-    std::vector<std::future<void>> running;
-    for (std::size_t w = 1; w < workers; ++w)
-        running.push_back(std::async(std::launch::async, work));
-    work();
-    for (auto& f : running)
-        f.get();
+            answered[i] = 1;
+        }
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workers = std::min<std::size_t>(hashes.size(), cores);
+    if (workers > 1) {
+        struct Worker {
+            pid_t pid = -1;
+            int fd = -1;
+            std::size_t first = 0;
+        };
+        std::vector<Worker> running;
+        for (std::size_t w = 0; w < workers; ++w) {
+            int fds[2];
+            if (pipe2(fds, O_CLOEXEC) != 0)
+                break;
+            const pid_t pid = fork();
+            if (pid == 0) {
+                ::close(fds[0]);
+                for (std::size_t k = w; k < hashes.size(); k += workers) {
+                    const char ok = PasswordHash::verify(stored[hashes[k]], text) ? '1' : '0';
+                    if (::write(fds[1], &ok, 1) != 1)
+                        break;
+                }
+                _exit(0);  // no exit handlers: the parent's connection and files stay untouched
+            }
+            ::close(fds[1]);
+            if (pid < 0) {
+                ::close(fds[0]);
+                break;
+            }
+            running.push_back({pid, fds[0], w});
+        }
+        for (const Worker& worker : running) {
+            for (std::size_t k = worker.first; k < hashes.size(); k += workers) {
+                char ok = 0;
+                ssize_t n;
+                do
+                    n = ::read(worker.fd, &ok, 1);
+                while (n < 0 && errno == EINTR);
+                if (n != 1)
+                    break;
+                result[hashes[k]] = ok == '1' ? 1 : 0;
+                answered[hashes[k]] = 1;
+            }
+            ::close(worker.fd);
+            while (waitpid(worker.pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+    for (std::size_t i : hashes)
+        if (!answered[i])
+            result[i] = passwordMatches(stored[i], text) ? 1 : 0;
     return result;
 }
 

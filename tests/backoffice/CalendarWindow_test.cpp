@@ -8,6 +8,7 @@
 #include "data/LogWatch.h"
 #include "reports/documents/ReportBuilders.h"
 #include "reports/engine/ReportPreview_ui.h"
+#include "reports/engine/VedozAzuzov.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>
@@ -165,13 +166,19 @@ TEST_F(CalendarWindow, DoubleClickLaysTheDayOutForTheChosenPaperInThePreview)
     }
     EXPECT_EQ(w->DateSelected->text(), cellDay.toString("yyyy-MM-dd"));
 
-    // A paper without a day report lays nothing out and opens no preview.
+    // The program's own day report for the paper: the preview opens on that day's report.
     frmShowReport::existing()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ReportBuilders::reset();
     QTest::mouseClick(w->Canvas1, Qt::LeftButton, {}, w->Canvas1->cellCentre(2, 2));
     QTest::mouseClick(w->Canvas1, Qt::LeftButton, {}, w->Canvas1->cellCentre(2, 2));
-    EXPECT_EQ(frmShowReport::existing(), nullptr);
+    ASSERT_NE(frmShowReport::existing(), nullptr);
+    EXPECT_TRUE(frmShowReport::existing()->isVisible());
+    const VedozAzuzov& shown = frmShowReport::existing()->VedozAzuzov1->engine();
+    ASSERT_TRUE(shown.preview().exists);
+    const QString plain = shown.page(0).plainText();
+    EXPECT_TRUE(plain.contains("Calendar Events"));
+    EXPECT_TRUE(plain.contains("Date : " + cellDay.addDays(8).toString("yyyy-MM-dd")));
     EXPECT_TRUE(w->isVisible());
 }
 

@@ -3,6 +3,10 @@
 //   tavlora-smoke-db seed  --folder DIR   stores the item the sale will sell (3 units in stock)
 //   tavlora-smoke-db check --folder DIR   prints the stored sale and checks it: one invoice for one
 //                                         unit, paid in cash, and the unit gone from stock
+//   tavlora-smoke-db company  --folder DIR NAME SYMBOL         company 100 has the name and currency
+//   tavlora-smoke-db item     --folder DIR NAME BARCODE PRICE TYPE  one item has these (TYPE: stored code)
+//   tavlora-smoke-db category --folder DIR NAME                one category has the name
+//   tavlora-smoke-db customer --folder DIR NAME PHONE          one customer has the name and phone
 //
 // The database is opened as the program opens it: the key comes from the installation's key file
 // ($XDG_CONFIG_HOME/tavlora/RSDB.key) and is never printed.
@@ -14,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QMap>
 #include <QStringList>
 #include <QTextStream>
 
@@ -157,15 +162,65 @@ int check()
     return faults.isEmpty() ? 0 : 1;
 }
 
+// A back-office record stored through a window: exactly one row of the query, with the expected texts.
+int expectRow(const QString& label, const QString& sql, const QVariant& key, const QStringList& expected)
+{
+    const auto found = rows(label, sql, key);
+    if (found.size() != 1) {
+        err() << "check failed: " << found.size() << " stored " << label << " rows, not one\n";
+        return 1;
+    }
+    int faults = 0;
+    for (int c = 0; c < expected.size(); ++c) {
+        const QString& want = expected[c];
+        const QString got = found[0].value(c);
+        bool number = false;
+        const double wanted = want.toDouble(&number);
+        if (number ? !sameMoney(got, wanted) : got != want) {
+            err() << "check failed: " << label << " column " << c + 1 << " is \"" << got << "\", not \"" << want << "\"\n";
+            ++faults;
+        }
+    }
+    if (faults == 0)
+        out() << "the stored " << label << " is as expected\n";
+    return faults == 0 ? 0 : 1;
+}
+
+int checkRecord(const QString& command, const QStringList& values)
+{
+    if (command == QLatin1String("company"))
+        return expectRow(QStringLiteral("company"),
+                         QStringLiteral("select company_name, Currency_symbol from company_master where company_ID = ?1"),
+                         100, values);
+    if (command == QLatin1String("item"))
+        return expectRow(QStringLiteral("item"),
+                         QStringLiteral("select item_Name, item_Barcode, sellingPrice, item_type from item_master "
+                                        "where item_Name = ?1"),
+                         values.value(0), values);
+    if (command == QLatin1String("category"))
+        return expectRow(QStringLiteral("category"),
+                         QStringLiteral("select Category_name from category_master where Category_name = ?1"),
+                         values.value(0), values);
+    return expectRow(QStringLiteral("customer"),
+                     QStringLiteral("select Customer_Name, Customer_Phone from customer_master where Customer_Name = ?1"),
+                     values.value(0), values);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4 || args[2] != QLatin1String("--folder") ||
-        (args[1] != QLatin1String("seed") && args[1] != QLatin1String("check"))) {
-        err() << "usage: tavlora-smoke-db seed|check --folder DIR\n";
+    // The number of values each command takes after --folder DIR.
+    const QMap<QString, int> commands{{QStringLiteral("seed"), 0},    {QStringLiteral("check"), 0},
+                                      {QStringLiteral("company"), 2}, {QStringLiteral("item"), 4},
+                                      {QStringLiteral("category"), 1}, {QStringLiteral("customer"), 2}};
+    const QString command = args.value(1);
+    if (args.size() < 4 || args[2] != QLatin1String("--folder") || !commands.contains(command) ||
+        args.size() != 4 + commands.value(command)) {
+        err() << "usage: tavlora-smoke-db seed|check --folder DIR\n"
+                 "       tavlora-smoke-db company|item|category|customer --folder DIR VALUES...\n";
         return 2;
     }
     App::setProgramFolder(args[3]);
@@ -173,7 +228,9 @@ int main(int argc, char** argv)
         err() << "the database in " << args[3] << " could not be opened\n";
         return 1;
     }
-    const int status = args[1] == QLatin1String("seed") ? seed() : check();
+    const int status = command == QLatin1String("seed")    ? seed()
+                       : command == QLatin1String("check") ? check()
+                                                           : checkRecord(command, args.mid(4));
     App::Event_Close();
     return status;
 }

@@ -88,7 +88,8 @@ ListTable::ListTable(DocumentFrame& frame, QList<ListColumn> columns, const List
     : frame_(frame), columns_(std::move(columns)), look_(look), default_(sheetDefault(false))
 {
     VedozAzuzov& report = frame_.report();
-    report.TableStartMM(frame_.paper().tablePadding, frame_.paper().tableBorder, kBlack, default_);
+    report.TableStartMM(look_.padding >= 0 ? look_.padding : frame_.paper().tablePadding,
+                        look_.border >= 0 ? look_.border : frame_.paper().tableBorder, kBlack, default_);
     QVariantList headings;
     for (const ListColumn& c : columns_)
         headings << c.heading;

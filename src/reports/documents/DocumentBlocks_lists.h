@@ -88,6 +88,7 @@ struct ListLook {
     bool bold = true;
     double ruleGap = 2, ruleThickness = 1;  // break, rule, break
     ListShade shade = ListShade::White;
+    double padding = -1, border = -1;       // mm; negative: the paper's
 
     static ListLook sheet(ListShade shade) { return {10, true, 2, 1, shade}; }
     static ListLook roll(int size) { return {size, false, 0.5, 0.5, ListShade::White}; }
@@ -113,6 +114,8 @@ public:
     // One row, a value per column (an int prints as its digits; missing values print empty).
     void row(const QVariantList& values);
     int rowsWritten() const { return counter_; }
+    // Shade on from the rows of an earlier table, as if both were one list.
+    void continueShadeOf(const ListTable& before) { counter_ = before.counter_; }
     // The background the next row gets.
     QColor nextShade() const;
     void close(const ListClosing& closing);

@@ -4,6 +4,7 @@
 #include "reports/documents/CreditDebitMemoReport.h"
 #include "reports/documents/ListReports.h"
 #include "reports/documents/OrderAndReceiptDocuments.h"
+#include "reports/documents/PeriodReports.h"
 #include "reports/documents/SalesInvoiceDocuments.h"
 
 namespace ReportBuilders {
@@ -33,6 +34,23 @@ Table builtIn()
                            &modDBE::setReport_CRDR_Booking_72, &modDBE::setReport_CRDR_Booking_60};
     t.memoPurchaseOrder.paper = {&modDBE::setReport_CRDR_PO_A4, &modDBE::setReport_CRDR_PO_A5,
                                  &modDBE::setReport_CRDR_PO_72, &modDBE::setReport_CRDR_PO_60};
+    t.calendarDay.paper = {&modDBE::setReport_CalendarEvent_DateClicked_A4,
+                           &modDBE::setReport_CalendarEvent_DateClicked_A5,
+                           &modDBE::setReport_CalendarEvent_DateClicked_72,
+                           &modDBE::setReport_CalendarEvent_DateClicked_60};
+    t.endOfDay.paper = {&modDBE::setReport_EndOfDay_A4, &modDBE::setReport_EndOfDay_A5, &modDBE::setReport_EndOfDay_72,
+                        &modDBE::setReport_EndOfDay_60};
+    t.incomeStatement.paper = {&modDBE::setReport_Income_Statement_A4, &modDBE::setReport_Income_Statement_A5,
+                               &modDBE::setReport_Income_Statement_72, &modDBE::setReport_Income_Statement_60};
+    t.endOfShift.paper = {&modDBE::setReport_EndOfShift_A4, &modDBE::setReport_EndOfShift_A5,
+                          &modDBE::setReport_EndOfShift_72, &modDBE::setReport_EndOfShift_60};
+    t.itemSalesStatistic.paper = {
+        &modDBE::setReport_Item_Sales_Statistic_Report_A4, &modDBE::setReport_Item_Sales_Statistic_Report_A5,
+        &modDBE::setReport_Item_Sales_Statistic_Report_72, &modDBE::setReport_Item_Sales_Statistic_Report_60};
+    t.clientSalesStatistic.paper = {&modDBE::setReport_Item_Client_Sales_Statistic_Report_A4,
+                                    &modDBE::setReport_Item_Client_Sales_Statistic_Report_A5,
+                                    &modDBE::setReport_Item_Client_Sales_Statistic_Report_72,
+                                    &modDBE::setReport_Item_Client_Sales_Statistic_Report_60};
     const auto list = [](Family<ListBuilder>& family, const char* kind) {
         static const char* const kPapers[] = {"A4", "A5", "72mm", "60mm"};
         for (size_t i = 0; i < 4; ++i)

@@ -19,6 +19,12 @@ std::optional<int> paperIndex(const QString& paper);
 using DocumentBuilder = std::function<int(int, bool, VedozAzuzov&, int)>;
 // A day: (date seconds, print directly, engine, company key).
 using DayBuilder = std::function<int(double, bool, VedozAzuzov&, int)>;
+// A period: (from, to as date seconds, print directly, engine, company key).
+using PeriodBuilder = std::function<int(double, double, bool, VedozAzuzov&, int)>;
+// A period of one customer: (from, to, customer id, print directly, engine, company key).
+using ClientPeriodBuilder = std::function<int(double, double, int, bool, VedozAzuzov&, int)>;
+// The staff sums the search selected over a period: (set, from, to, print directly, engine, company key).
+using ShiftBuilder = std::function<int(SqlStatement&, double, double, bool, VedozAzuzov&, int)>;
 // A list from the rows the search selected, read forward from where the set stands:
 // (rows, print directly, engine, company key).
 using ListBuilder = std::function<int(SqlStatement&, bool, VedozAzuzov&, int)>;
@@ -36,6 +42,11 @@ struct Family {
 
 struct Table {
     Family<DayBuilder> calendarDay;
+    Family<DayBuilder> endOfDay;
+    Family<PeriodBuilder> incomeStatement;
+    Family<ShiftBuilder> endOfShift;
+    Family<PeriodBuilder> itemSalesStatistic;
+    Family<ClientPeriodBuilder> clientSalesStatistic;
     Family<DocumentBuilder> invoice;
     Family<DocumentBuilder> invoiceWithReceipt;
     Family<DocumentBuilder> booking;

@@ -12,11 +12,13 @@
 #include "app/widgets/TextField.h"
 #include "backoffice/Calendar.h"
 #include "backoffice/frmStartEndDateTimeChange.h"
+#include "data/modDBE_party.h"
 #include "data/modDBE_receipt.h"
 #include "data/modDBE_users.h"
 #include "mail/frmSendMail.h"
 #include "mail/modDBE_mailtexts_ui.h"
 #include "reports/documents/ReportBuilders.h"
+#include "reports/window/ReportMails_ui.h"
 #include "reports/engine/ReportPreview_ui.h"
 #include "reports/engine/VedozAzuzov.h"
 
@@ -59,8 +61,6 @@ void setLabelPixels(QWidget* w, int pixels)
 
 // ---- the report types ------------------------------------------------------------------------------------
 
-enum class DocumentKind { None, Invoice, InvoiceWithReceipt, Booking, BookingWithReceipt, PurchaseOrder, Receipt, Memo };
-
 // One row per report type: its page, the page's search field (focused on choosing the type and
 // cleaned before every search and mail), its result list for the document types, and the search
 // branch and mail text of the type where they exist.
@@ -69,40 +69,40 @@ struct frmReport::TypeRow {
     int page;
     TextField* frmReport::*field;
     ListBox* frmReport::*list;
-    DocumentKind document;
+    Document document;
     void (frmReport::*search)();
     void (frmReport::*mail)();
 };
 
 namespace {
 using R = frmReport;
+using D = frmReport::Document;
 }
 
 const frmReport::TypeRow* frmReport::typeRow(const QString& reportType)
 {
     static const TypeRow rows[] = {
-        {"Invoice", 0, &R::txtInvoiceNo, &R::lbInvoiceList, DocumentKind::Invoice, nullptr, &R::mailSelectedDocument},
-        {"Invoice With Receipt", 0, &R::txtInvoiceNo, &R::lbInvoiceList, DocumentKind::InvoiceWithReceipt, nullptr,
-         &R::mailSelectedDocument},
-        {"Booking", 1, &R::txtBookingNo, &R::lbBookingList, DocumentKind::Booking, nullptr, &R::mailSelectedDocument},
-        {"Booking With Receipt", 1, &R::txtBookingNo, &R::lbBookingList, DocumentKind::BookingWithReceipt, nullptr,
-         &R::mailSelectedDocument},
-        {"Purchase Order", 2, &R::txtPONo, &R::lbPOList, DocumentKind::PurchaseOrder, nullptr,
-         &R::mailSelectedDocument},
-        {"Receipt", 3, &R::txtReceiptDocumnetNo, &R::lbReceiptDocumentList, DocumentKind::Receipt, nullptr,
-         &R::mailSelectedDocument},
-        {"Credit/Debit Report", 4, &R::txtCRDRDocumentNo, &R::lbCRDRList, DocumentKind::Memo, nullptr,
-         &R::mailSelectedDocument},
-        {"Item List", 5, nullptr, nullptr, DocumentKind::None, nullptr, nullptr},
-        {"Item Reserve List", 6, &R::txtItemReserve, nullptr, DocumentKind::None, nullptr, nullptr},
-        {"Customer List", 7, &R::txtbyCust, nullptr, DocumentKind::None, nullptr, nullptr},
-        {"End OF Day Report", 8, nullptr, nullptr, DocumentKind::None, nullptr, nullptr},
-        {"Rent Return Report", 9, &R::txtByDeDelivery, nullptr, DocumentKind::None, nullptr, nullptr},
-        {"Purchase Receive Report", 10, &R::txtPReceive, nullptr, DocumentKind::None, nullptr, nullptr},
-        {"Income Statement", 11, nullptr, nullptr, DocumentKind::None, nullptr, nullptr},
-        {"End Of Shift Report", 12, nullptr, nullptr, DocumentKind::None, nullptr, nullptr},
-        {"Sales Statistic Report", 13, nullptr, nullptr, DocumentKind::None, nullptr, nullptr},
-        {"Client Sales Statistic Report", 14, nullptr, nullptr, DocumentKind::None, nullptr, nullptr},
+        {"Invoice", 0, &R::txtInvoiceNo, &R::lbInvoiceList, D::Invoice, &R::searchInvoice, &R::mailDocument},
+        {"Invoice With Receipt", 0, &R::txtInvoiceNo, &R::lbInvoiceList, D::InvoiceWithReceipt, &R::searchInvoice,
+         &R::mailDocument},
+        {"Booking", 1, &R::txtBookingNo, &R::lbBookingList, D::Booking, &R::searchBooking, &R::mailDocument},
+        {"Booking With Receipt", 1, &R::txtBookingNo, &R::lbBookingList, D::BookingWithReceipt, &R::searchBooking,
+         &R::mailDocument},
+        {"Purchase Order", 2, &R::txtPONo, &R::lbPOList, D::PurchaseOrder, &R::searchPurchaseOrder, &R::mailDocument},
+        {"Receipt", 3, &R::txtReceiptDocumnetNo, &R::lbReceiptDocumentList, D::Receipt, &R::searchReceipt,
+         &R::mailDocument},
+        {"Credit/Debit Report", 4, &R::txtCRDRDocumentNo, &R::lbCRDRList, D::Memo, &R::searchMemo, &R::mailDocument},
+        {"Item List", 5, nullptr, nullptr, D::None, &R::searchList, &R::mailList},
+        {"Item Reserve List", 6, &R::txtItemReserve, nullptr, D::None, &R::searchList, &R::mailList},
+        {"Customer List", 7, &R::txtbyCust, nullptr, D::None, &R::searchList, &R::mailList},
+        {"End OF Day Report", 8, nullptr, nullptr, D::None, &R::searchEndOfDay, &R::mailEndOfDay},
+        {"Rent Return Report", 9, &R::txtByDeDelivery, nullptr, D::None, &R::searchList, &R::mailList},
+        {"Purchase Receive Report", 10, &R::txtPReceive, nullptr, D::None, &R::searchList, &R::mailList},
+        {"Income Statement", 11, nullptr, nullptr, D::None, &R::searchIncomeStatement, &R::mailIncomeStatement},
+        {"End Of Shift Report", 12, nullptr, nullptr, D::None, &R::searchEndOfShift, &R::mailEndOfShift},
+        {"Sales Statistic Report", 13, nullptr, nullptr, D::None, &R::searchSalesStatistic, &R::mailSalesStatistic},
+        {"Client Sales Statistic Report", 14, nullptr, nullptr, D::None, &R::searchClientSalesStatistic,
+         &R::mailClientSalesStatistic},
     };
     for (const TypeRow& row : rows) {
         if (sameText(reportType, row.type))
@@ -884,6 +884,9 @@ void frmReport::cmdExit_Action()
 
 // ---- search, preview and mail ----------------------------------------------------------------------------
 
+using ReportSelections::DocumentKind;
+using ReportSelections::Selection;
+
 void frmReport::cleanSearchField(const TypeRow& row)
 {
     if (TextField* field = searchFieldOf(row))
@@ -911,6 +914,242 @@ void frmReport::ProcessSearch()
         (this->*row->search)();
 }
 
+void frmReport::logSearchError(const QString* statement)
+{
+    modGlobal::WriteLog(QStringLiteral("frmReport.ProcessSearch()"), App::RSysDB().errorText());
+    if (statement)
+        modGlobal::WriteLog(QStringLiteral("frmReport.ProcessSearch.Open() SQL: "), *statement);
+}
+
+// Count, then select: the list is replaced only by rows read whole, and keeps the kind searched for.
+void frmReport::searchDocuments(DocumentKind kind, bool byNumber, TextField* field, ClickableLabel* from,
+                                ClickableLabel* to, ListBox* list)
+{
+    const ReportSelections::DocumentSearch s =
+        ReportSelections::documentSearch(kind, byNumber, field->text(), from->text(), to->text());
+    SqlStatement count = ReportSelections::open(s.count);
+    if (!count.isValid() || !count.next()) {
+        logSearchError(&s.count.sql);
+        return;
+    }
+    if (count.intAt(QStringLiteral("counter")) <= 0) {
+        modGlobal::ShowMessageDialog(true, false, false, QStringLiteral("ok"), QString(), QString(), s.notFound,
+                                     QString(), 0, 1);
+        return;
+    }
+    SqlStatement select = ReportSelections::open(s.select);
+    QList<QStringList> rows;
+    if (select.isValid()) {
+        while (select.next())
+            rows << QStringList{select.textAt(0), select.textAt(1)};
+    }
+    if (!select.isValid() || select.failed()) {
+        logSearchError(&s.select.sql);
+        return;
+    }
+    list->DeleteAllRows();
+    for (const QStringList& cells : rows)
+        list->AddRow(cells);
+    list->Sort();
+    listKinds_[list] = kind;
+    if (list->ListCount() > 0) {
+        list->setFocus(Qt::OtherFocusReason);
+        list->setListIndex(0);
+    }
+}
+
+void frmReport::searchInvoice()
+{
+    searchDocuments(DocumentKind::Invoice, rbByInvoiceID->isChecked(), txtInvoiceNo, lbStartDate, lbEndDate,
+                    lbInvoiceList);
+}
+
+void frmReport::searchBooking()
+{
+    searchDocuments(DocumentKind::Booking, rbByBookingNo->isChecked(), txtBookingNo, lbBookingStartDate,
+                    lbBookingEndDate, lbBookingList);
+}
+
+void frmReport::searchPurchaseOrder()
+{
+    searchDocuments(DocumentKind::PurchaseOrder, rbByPONo->isChecked(), txtPONo, lbPOStartDate, lbPOEndDate, lbPOList);
+}
+
+void frmReport::searchReceipt()
+{
+    const std::optional<DocumentKind> kind = ReportSelections::documentKindOf(pmReceiptDocumentType->Text());
+    if (!kind || *kind == DocumentKind::PurchaseOrder)
+        return;
+    searchDocuments(*kind, rbByReceiptDocumentNo->isChecked(), txtReceiptDocumnetNo, lbReceiptDocumentStartDate,
+                    lbReceiptDocumentEndDate, lbReceiptDocumentList);
+}
+
+void frmReport::searchMemo()
+{
+    const std::optional<DocumentKind> kind = ReportSelections::documentKindOf(pmCRDRDocumentType->Text());
+    if (!kind || *kind == DocumentKind::Receipt)
+        return;
+    searchDocuments(*kind, rbCRDRDocumentNo->isChecked(), txtCRDRDocumentNo, lbCRDRStartDate, lbCRDREndDate,
+                    lbCRDRList);
+}
+
+// ---- the list and period reports: one selection each for the builder and the mail ----
+
+std::optional<Selection> frmReport::selectionOf(const TypeRow& row) const
+{
+    const QString type = QString::fromLatin1(row.type);
+    if (type == QLatin1String("Item List"))
+        return ReportSelections::itemList(pmFamilyName->Text(), pmCategoryName->Text(), pmColorName->Text(),
+                                          pmSizeName->Text(), pmItemType->Text());
+    if (type == QLatin1String("Item Reserve List"))
+        return ReportSelections::itemReserve(pmByItemReserve->Text(), txtItemReserve->text());
+    if (type == QLatin1String("Customer List"))
+        return ReportSelections::customerList(pmByCust->Text(), txtbyCust->text());
+    if (type == QLatin1String("Rent Return Report"))
+        return ReportSelections::rentReturn(pmByDeDelivery->Text(), txtByDeDelivery->text());
+    if (type == QLatin1String("Purchase Receive Report"))
+        return ReportSelections::purchaseReceive(rbPReceiveItem->isChecked(), pmPReceive->Text(), txtPReceive->text(),
+                                                 lbPReceiveStartDate->text(), lbPReceiveEndDate->text());
+    if (type == QLatin1String("End Of Shift Report"))
+        return ReportSelections::endOfShift(pmStaffName->Text(), lbEndOfShiftStartDate->text(),
+                                            lbEndOfShiftEndDate->text());
+    return std::nullopt;
+}
+
+// The rows of a list report, or an invalid statement after the error was logged under the tag.
+SqlStatement frmReport::openRows(const TypeRow& row, const QString& tag, bool& selected) const
+{
+    selected = false;
+    const std::optional<Selection> s = selectionOf(row);
+    if (!s)
+        return SqlStatement();
+    SqlStatement q = ReportSelections::open(*s);
+    if (!q.isValid()) {
+        modGlobal::WriteLog(tag, App::RSysDB().errorText());
+        return q;
+    }
+    selected = true;
+    return q;
+}
+
+void frmReport::searchList()
+{
+    const TypeRow* row = typeRow(pmReportType->Text());
+    bool selected = false;
+    SqlStatement rows = openRows(*row, QStringLiteral("frmReport.ProcessSearch()"), selected);
+    if (!selected)
+        return;
+    const ReportBuilders::Table& b = ReportBuilders::table();
+    const QString paper = pmPrinterSelect->Text();
+    const QString type = QString::fromLatin1(row->type);
+    ReportBuilders::ListBuilder build;
+    if (type == QLatin1String("Item List")) {
+        if (!ReportBuilders::paperIndex(paper))
+            return;
+        if (sameText(pmItemList->Text(), "Item List 1"))
+            build = b.itemList1.forPaper(paper);
+        else if (sameText(pmItemList->Text(), "Item List 2"))
+            build = b.itemList2.forPaper(paper);
+    } else if (type == QLatin1String("Item Reserve List")) {
+        build = b.itemReserveList.forPaper(paper);
+    } else if (type == QLatin1String("Customer List")) {
+        build = b.customerList.forPaper(paper);
+    } else if (type == QLatin1String("Rent Return Report")) {
+        build = b.rentReturn.forPaper(paper);
+    } else if (type == QLatin1String("Purchase Receive Report")) {
+        build = b.purchaseReceive.forPaper(paper);
+    }
+    if (build)
+        build(rows, false, TBReport->engine(), kCompanyKey);
+}
+
+void frmReport::searchEndOfDay()
+{
+    const double day = ReportSelections::dayOf(lbDateSelect->text());
+    if (const auto build = ReportBuilders::table().endOfDay.forPaper(pmPrinterSelect->Text()))
+        build(day, false, TBReport->engine(), kCompanyKey);
+}
+
+void frmReport::searchIncomeStatement()
+{
+    const double from = ReportSelections::dateOf(lbIncomeStartDate->text());
+    const double to = ReportSelections::dateOf(lbIncomeEndDate->text());
+    if (const auto build = ReportBuilders::table().incomeStatement.forPaper(pmPrinterSelect->Text()))
+        build(from, to, false, TBReport->engine(), kCompanyKey);
+}
+
+void frmReport::searchEndOfShift()
+{
+    const double from = ReportSelections::dateOf(lbEndOfShiftStartDate->text());
+    const double to = ReportSelections::dateOf(lbEndOfShiftEndDate->text());
+    bool selected = false;
+    SqlStatement rows = openRows(*typeRow(pmReportType->Text()), QStringLiteral("frmReport.ProcessSearch()"), selected);
+    if (!selected)
+        return;
+    if (const auto build = ReportBuilders::table().endOfShift.forPaper(pmPrinterSelect->Text()))
+        build(rows, from, to, false, TBReport->engine(), kCompanyKey);
+}
+
+void frmReport::searchSalesStatistic()
+{
+    const double from = ReportSelections::dateOf(lbSalesStatisticStartDate->text());
+    const double to = ReportSelections::dateOf(lbSalesStatisticEndDate->text());
+    if (const auto build = ReportBuilders::table().itemSalesStatistic.forPaper(pmPrinterSelect->Text()))
+        build(from, to, false, TBReport->engine(), kCompanyKey);
+}
+
+void frmReport::searchClientSalesStatistic()
+{
+    const double from = ReportSelections::dateOf(lbClientSalesStatisticStartDate->text());
+    const double to = ReportSelections::dateOf(lbClientSalesStatisticEndDate->text());
+    const auto build = ReportBuilders::table().clientSalesStatistic.forPaper(pmPrinterSelect->Text());
+    if (!build)
+        return;  // no paper: no customer lookup either
+    build(from, to, modDBE::getCustomerID(pmCustomerName->Text()), false, TBReport->engine(), kCompanyKey);
+}
+
+// ---- the picked document ----
+
+std::optional<DocumentKind> frmReport::listedKind(ListBox* list, PopupMenu* kindMenu) const
+{
+    const auto it = listKinds_.find(list);
+    if (it != listKinds_.end())
+        return it->second;
+    // Rows that no search put there are read as the kind the pop-up shows.
+    return ReportSelections::documentKindOf(kindMenu->Text());
+}
+
+// The document to lay out or mail for the selected row: the list's own kind (as searched), and for
+// a receipt listed as such the invoice or booking it was paid to.
+std::optional<frmReport::PickedDocument> frmReport::pickedDocument(const TypeRow& row) const
+{
+    ListBox* list = resultListOf(row);
+    if (!list || list->ListCount() == 0 || list->ListIndex() < 0)
+        return std::nullopt;
+    const int id = selectedDocumentId(row);
+    switch (row.document) {
+    case frmReport::Document::Receipt: {
+        const std::optional<DocumentKind> kind = listedKind(list, pmReceiptDocumentType);
+        if (!kind || *kind == DocumentKind::PurchaseOrder)
+            return std::nullopt;
+        if (*kind != DocumentKind::Receipt)
+            return PickedDocument{*kind, id};
+        const auto paidTo = ReportSelections::paidToOf(modDBE::getReceiptMaster_ReceiptToCode(id));
+        if (!paidTo)
+            return std::nullopt;
+        return PickedDocument{paidTo->kind, paidTo->id};
+    }
+    case frmReport::Document::Memo: {
+        const std::optional<DocumentKind> kind = listedKind(list, pmCRDRDocumentType);
+        if (!kind || *kind == DocumentKind::Receipt)
+            return std::nullopt;
+        return PickedDocument{*kind, id};
+    }
+    default:
+        return PickedDocument{DocumentKind::Invoice, id};
+    }
+}
+
 // Shows the selected document of a document type on the chosen paper; the list and period types
 // search again. A paper or document without a builder lays nothing out and TBReport keeps what it
 // shows.
@@ -919,143 +1158,184 @@ void frmReport::ProcessListBoxSelected()
     const TypeRow* row = typeRow(pmReportType->Text());
     if (!row)
         return;
-    if (row->document == DocumentKind::None) {
+    if (row->document == Document::None) {
         ProcessSearch();
         return;
     }
-    ListBox* list = resultListOf(*row);
-    if (list->ListCount() == 0 || list->ListIndex() < 0)
-        return;  // nothing chosen: TBReport keeps what it shows
-    const int id = selectedDocumentId(*row);
+    const std::optional<PickedDocument> picked = pickedDocument(*row);
+    if (!picked)
+        return;  // nothing chosen, or a receipt paid to no invoice or booking: TBReport keeps what it shows
 
     const ReportBuilders::Table& b = ReportBuilders::table();
     const ReportBuilders::Family<ReportBuilders::DocumentBuilder>* family = nullptr;
-    int documentId = id;
     switch (row->document) {
-    case DocumentKind::Invoice:
+    case Document::Invoice:
         family = &b.invoice;
         break;
-    case DocumentKind::InvoiceWithReceipt:
+    case Document::InvoiceWithReceipt:
         family = &b.invoiceWithReceipt;
         break;
-    case DocumentKind::Booking:
+    case Document::Booking:
         family = &b.booking;
         break;
-    case DocumentKind::BookingWithReceipt:
+    case Document::BookingWithReceipt:
         family = &b.bookingWithReceipt;
         break;
-    case DocumentKind::PurchaseOrder:
+    case Document::PurchaseOrder:
         family = &b.purchaseOrder;
         break;
-    case DocumentKind::Receipt: {
-        const QString kind = pmReceiptDocumentType->Text();
-        if (sameText(kind, "Invoice")) {
-            family = &b.invoiceReceipt;
-        } else if (sameText(kind, "Booking")) {
-            family = &b.bookingReceipt;
-        } else if (sameText(kind, "Receipt")) {
-            // The receipt names the document it was paid to: "INV" or "BKG" and its id.
-            const QString paidTo = modDBE::getReceiptMaster_ReceiptToCode(id);
-            if (paidTo.startsWith(QLatin1String("INV"), Qt::CaseInsensitive))
-                family = &b.invoiceReceipt;
-            else if (paidTo.startsWith(QLatin1String("BKG"), Qt::CaseInsensitive))
-                family = &b.bookingReceipt;
-            documentId = paidTo.mid(3).trimmed().toInt();
-        }
+    case Document::Receipt:
+        family = picked->kind == DocumentKind::Booking ? &b.bookingReceipt : &b.invoiceReceipt;
         break;
-    }
-    case DocumentKind::Memo: {
-        const QString kind = pmCRDRDocumentType->Text();
-        if (sameText(kind, "Invoice"))
-            family = &b.memoInvoice;
-        else if (sameText(kind, "Booking"))
-            family = &b.memoBooking;
-        else if (sameText(kind, "Purchase Order"))
-            family = &b.memoPurchaseOrder;
+    case Document::Memo:
+        family = picked->kind == DocumentKind::Booking         ? &b.memoBooking
+                 : picked->kind == DocumentKind::PurchaseOrder ? &b.memoPurchaseOrder
+                                                               : &b.memoInvoice;
         break;
-    }
-    case DocumentKind::None:
+    case Document::None:
         break;
     }
     if (!family)
         return;
     const ReportBuilders::DocumentBuilder build = family->forPaper(pmPrinterSelect->Text());
     if (build)
-        build(documentId, false, TBReport->engine(), kCompanyKey);
+        build(picked->id, false, TBReport->engine(), kCompanyKey);
 }
 
+// ---- "Send to mail" ----
+
 // "Send to mail": the same choice of type and selection as the preview and the search (the page's
-// search field cleaned first); the send-mail window opens and the type's mail text fills it.
+// search field cleaned first). Each case selects first; only then the send-mail window opens and the
+// type's mail text fills it.
 void frmReport::ProcessSendEmailForm()
 {
     const TypeRow* row = typeRow(pmReportType->Text());
     if (!row)
         return;
     cleanSearchField(*row);
-    if (row->document != DocumentKind::None && resultListOf(*row)->ListIndex() < 0)
-        return;  // no document chosen: nothing to mail
-    // Without a mail account the window has said so and closed itself.
-    frmSendMail* mail = frmSendMail::instance();
-    if (!mail->isOpen())
-        return;
-    mail->show();
-    mail->raise();
-    mail->activateWindow();
     if (row->mail)
         (this->*row->mail)();
 }
 
-// The document types' mail texts: the selected document goes to the text of its kind; a receipt
-// chosen as such names the invoice or booking it was paid to.
-void frmReport::mailSelectedDocument()
+// Opens the send-mail window; false when it closed itself for want of a mail account.
+bool frmReport::openMailWindow()
+{
+    frmSendMail* mail = frmSendMail::instance();
+    if (!mail->isOpen())
+        return false;
+    mail->show();
+    mail->raise();
+    mail->activateWindow();
+    return true;
+}
+
+void frmReport::mailDocument()
 {
     const TypeRow* row = typeRow(pmReportType->Text());
-    if (!row)
+    const std::optional<PickedDocument> picked = pickedDocument(*row);
+    if (!picked)
         return;
-    const int id = selectedDocumentId(*row);
+    const ReportMails::Table& m = ReportMails::table();
+    ReportMails::DocumentMail text;
     switch (row->document) {
-    case DocumentKind::Invoice:
-        modDBE::setSendEmailForm_Invoice(id);
+    case Document::Invoice:
+        text = m.invoice;
         break;
-    case DocumentKind::InvoiceWithReceipt:
-        modDBE::setSendEmailForm_Invoice_With_Receipt(id);
+    case Document::InvoiceWithReceipt:
+        text = m.invoiceWithReceipt;
         break;
-    case DocumentKind::Booking:
-        modDBE::setSendEmailForm_Booking(id);
+    case Document::Booking:
+        text = m.booking;
         break;
-    case DocumentKind::BookingWithReceipt:
-        modDBE::setSendEmailForm_Booking_With_Receipt(id);
+    case Document::BookingWithReceipt:
+        text = m.bookingWithReceipt;
         break;
-    case DocumentKind::PurchaseOrder:
-        modDBE::setSendEmailForm_PO(id);
+    case Document::PurchaseOrder:
+        text = m.purchaseOrder;
         break;
-    case DocumentKind::Receipt: {
-        const QString kind = pmReceiptDocumentType->Text();
-        QString paidTo;
-        if (sameText(kind, "Invoice"))
-            paidTo = QStringLiteral("INV") + QString::number(id);
-        else if (sameText(kind, "Booking"))
-            paidTo = QStringLiteral("BKG") + QString::number(id);
-        else if (sameText(kind, "Receipt"))
-            paidTo = modDBE::getReceiptMaster_ReceiptToCode(id);
-        const int documentId = paidTo.mid(3).trimmed().toInt();
-        if (paidTo.startsWith(QLatin1String("INV"), Qt::CaseInsensitive))
-            modDBE::setSendEmailForm_Receipt_Invoice(documentId);
-        else if (paidTo.startsWith(QLatin1String("BKG"), Qt::CaseInsensitive))
-            modDBE::setSendEmailForm_Receipt_Booking(documentId);
+    case Document::Receipt:
+        text = picked->kind == DocumentKind::Booking ? m.receiptBooking : m.receiptInvoice;
+        break;
+    case Document::Memo:
+        text = picked->kind == DocumentKind::Booking         ? m.memoBooking
+               : picked->kind == DocumentKind::PurchaseOrder ? m.memoPurchaseOrder
+                                                             : m.memoInvoice;
+        break;
+    case Document::None:
         break;
     }
-    case DocumentKind::Memo: {
-        const QString kind = pmCRDRDocumentType->Text();
-        if (sameText(kind, "Invoice"))
-            modDBE::setSendEmailForm_CRDR_Invoice(id);
-        else if (sameText(kind, "Booking"))
-            modDBE::setSendEmailForm_CRDR_Booking(id);
-        else if (sameText(kind, "Purchase Order"))
-            modDBE::setSendEmailForm_CRDR_PO(id);
-        break;
+    if (text && openMailWindow())
+        text(picked->id);
+}
+
+void frmReport::mailList()
+{
+    const TypeRow* row = typeRow(pmReportType->Text());
+    const QString type = QString::fromLatin1(row->type);
+    bool selected = false;
+    SqlStatement rows = openRows(*row, QStringLiteral("frmReport.ProcessSendEmailForm()"), selected);
+    if (!selected)
+        return;
+    const ReportMails::Table& m = ReportMails::table();
+    ReportMails::RowsMail text;
+    if (type == QLatin1String("Item List")) {
+        if (sameText(pmItemList->Text(), "Item List 1"))
+            text = m.itemList1;
+        else if (sameText(pmItemList->Text(), "Item List 2"))
+            text = m.itemList2;
+    } else if (type == QLatin1String("Item Reserve List")) {
+        text = m.itemReserveList;
+    } else if (type == QLatin1String("Customer List")) {
+        text = m.customerList;
+    } else if (type == QLatin1String("Rent Return Report")) {
+        text = m.rentReturn;
+    } else if (type == QLatin1String("Purchase Receive Report")) {
+        text = m.purchaseReceive;
     }
-    case DocumentKind::None:
-        break;
-    }
+    if (text && openMailWindow())
+        text(rows);
+}
+
+// The day's mail runs no statement of its own, so there is no error of its own to test.
+void frmReport::mailEndOfDay()
+{
+    const double day = ReportSelections::dayOf(lbDateSelect->text());
+    if (openMailWindow())
+        ReportMails::table().endOfDay(day);
+}
+
+void frmReport::mailIncomeStatement()
+{
+    const double from = ReportSelections::dateOf(lbIncomeStartDate->text());
+    const double to = ReportSelections::dateOf(lbIncomeEndDate->text());
+    if (openMailWindow())
+        ReportMails::table().incomeStatement(from, to);
+}
+
+void frmReport::mailEndOfShift()
+{
+    const double from = ReportSelections::dateOf(lbEndOfShiftStartDate->text());
+    const double to = ReportSelections::dateOf(lbEndOfShiftEndDate->text());
+    bool selected = false;
+    SqlStatement rows =
+        openRows(*typeRow(pmReportType->Text()), QStringLiteral("frmReport.ProcessSendEmailForm()"), selected);
+    if (selected && openMailWindow())
+        ReportMails::table().endOfShift(rows, from, to);
+}
+
+void frmReport::mailSalesStatistic()
+{
+    const double from = ReportSelections::dateOf(lbSalesStatisticStartDate->text());
+    const double to = ReportSelections::dateOf(lbSalesStatisticEndDate->text());
+    if (openMailWindow())
+        ReportMails::table().salesStatistic(from, to);
+}
+
+void frmReport::mailClientSalesStatistic()
+{
+    const double from = ReportSelections::dateOf(lbClientSalesStatisticStartDate->text());
+    const double to = ReportSelections::dateOf(lbClientSalesStatisticEndDate->text());
+    const int customerId = modDBE::getCustomerID(pmCustomerName->Text());
+    if (openMailWindow())
+        ReportMails::table().clientSalesStatistic(from, to, customerId);
 }

@@ -3,6 +3,10 @@
 // preview (TBReport) and the actions Search, Open as PDF, Print, Send to mail and Exit. One
 // instance, created on first use (layout, then the opening); Esc or Exit ends it.
 #include "app/widgets/ClosableWindow.h"
+#include "reports/ReportSelections.h"
+
+#include <map>
+#include <optional>
 
 class ClickableLabel;
 class ListBox;
@@ -159,6 +163,10 @@ private:
     void createButtonRow();
     void fillFromTable(PopupMenu* menu, const char* countSql, const char* selectSql, const QString& firstEntry);
 
+public:
+    enum class Document { None, Invoice, InvoiceWithReceipt, Booking, BookingWithReceipt, PurchaseOrder, Receipt, Memo };
+
+private:
     // The report type's row of the dispatch, when the text names one of the seventeen types.
     struct TypeRow;
     static const TypeRow* typeRow(const QString& reportType);
@@ -172,8 +180,46 @@ private:
     void ProcessSearch();
     void ProcessListBoxSelected();
     void ProcessSendEmailForm();
-    // The mail text of the chosen document type for its selected row.
-    void mailSelectedDocument();
+
+    // ---- searches, one per row of the dispatch ----
+    void logSearchError(const QString* statement);
+    void searchDocuments(ReportSelections::DocumentKind kind, bool byNumber, TextField* field, ClickableLabel* from,
+                         ClickableLabel* to, ListBox* list);
+    void searchInvoice();
+    void searchBooking();
+    void searchPurchaseOrder();
+    void searchReceipt();
+    void searchMemo();
+    void searchList();
+    void searchEndOfDay();
+    void searchIncomeStatement();
+    void searchEndOfShift();
+    void searchSalesStatistic();
+    void searchClientSalesStatistic();
+    // The selection of a list report (and of the end-of-shift sums) from the page's values.
+    std::optional<ReportSelections::Selection> selectionOf(const TypeRow& row) const;
+    SqlStatement openRows(const TypeRow& row, const QString& tag, bool& selected) const;
+
+    // ---- the picked document ----
+    struct PickedDocument {
+        ReportSelections::DocumentKind kind;
+        int id;
+    };
+    std::optional<ReportSelections::DocumentKind> listedKind(ListBox* list, PopupMenu* kindMenu) const;
+    std::optional<PickedDocument> pickedDocument(const TypeRow& row) const;
+
+    // ---- mails, one per row of the dispatch ----
+    bool openMailWindow();
+    void mailDocument();
+    void mailList();
+    void mailEndOfDay();
+    void mailIncomeStatement();
+    void mailEndOfShift();
+    void mailSalesStatistic();
+    void mailClientSalesStatistic();
+
+    // The kind each document list was filled with: a pick or mail reads its rows as that kind.
+    std::map<ListBox*, ReportSelections::DocumentKind> listKinds_;
 
     bool closePending_ = false;
 };

@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# Smoke test of the built program's back-office windows, walked as a user walks them, with real X
+# input events.
+#
+#   run_walk.sh TAVLORA CREATEDB SMOKEDB RUNDIR
+#
+# In a fresh program folder on a virtual X server, the owner logs in and then, through the menu bar
+# and the sales screen's buttons: stores the company information, a new item and a category from the
+# item card's "Edit", a new customer; opens the report window, picks a report type and searches;
+# opens and closes the calendar. After each window closes only the sales screen may be visible; the
+# stored rows are checked with tavlora-smoke-db. A failure names the step and leaves a screenshot in
+# RUNDIR.
+#
+# Clicks go to fixed places of the windows' design geometry; every wait is bounded.
+set -uo pipefail
+
+if [ $# -ne 4 ]; then
+  echo "usage: run_walk.sh TAVLORA CREATEDB SMOKEDB RUNDIR" >&2
+  exit 2
+fi
+TAVLORA=$1
+CREATEDB=$2
+SMOKEDB=$3
+RUN=$4
+
+COMPANY_NAME="Lamp Corner Ltd"
+CURRENCY_SYMBOL="US\$"
+ITEM_NAME="Reading Lamp"
+ITEM_BARCODE="4006381333948"
+ITEM_PRICE="24.50"
+ITEM_TYPE_CODE=4        # SERVICE, the fourth entry of the type pop-up
+CATEGORY_NAME="Lamps"
+CUSTOMER_NAME="Ada Lovelace"
+CUSTOMER_PHONE="555-0142"
+
+source "$(dirname "$0")/smoke_lib.sh"
+
+# Presses a button of the sales screen's top bar (design coordinates of its centre).
+screen_button() {
+  click "$SCREEN" "$1" $((TOP + $2))
+}
+
+# Chooses entry INDEX (0 the first) of a pop-up menu at window coordinates X Y of window ID: a click
+# opens its list, Home and Down walk to the entry, Return takes it.
+choose_entry() {
+  local id=$1 cx=$2 cy=$3 index=$4 what=$5
+  remember_windows
+  click "$id" "$cx" "$cy"
+  wait_new "the list of $what" 5
+  local list=$FOUND keys=(Home)
+  for _ in $(seq 1 "$index"); do keys+=(Down); done
+  press "${keys[@]}" Return
+  wait_gone "$list" "the list of $what" 5
+}
+
+# Closes the message that a press opened (remembered windows before the press) with Return.
+close_message() {
+  wait_new "$1" 10
+  local message=$FOUND
+  press Return
+  wait_gone "$message" "$1" 10
+}
+
+# ---- the run ----------------------------------------------------------------------------------------
+
+check_tools
+make_program_folder
+start_x_server
+start_program
+owner_log_in
+only_sales_screen "the log-in"
+
+step "Company > Company Information in the menu bar"
+click "$SCREEN" 20 $((TOP / 2))   # "File", the first menu
+press Right Right                 # on to "Company": its first entry is "Company Information"
+press Return
+wait_window "Company Information" 10
+COMPANY=$FOUND
+
+step "typing the company name and currency symbol"
+click "$COMPANY" 366 111   # txtCompanyName
+type_text "$COMPANY_NAME"
+click "$COMPANY" 536 77    # txtCurrencySymbol
+type_text "$CURRENCY_SYMBOL"
+
+step "\"Process\" in the company information window"
+remember_windows
+click "$COMPANY" 80 27     # cmdProcess: a first save stores without a message
+no_new_window "the company information's \"Process\""
+
+step "\"Exit\" in the company information window"
+click "$COMPANY" 775 27    # cmdExit
+wait_gone "$COMPANY" "the company information window" 10
+only_sales_screen "the company information window closed"
+
+step "checking the stored company"
+smoke_db company "$COMPANY_NAME" "$CURRENCY_SYMBOL" || fail "company 100 is not stored as typed"
+
+step "\"Item\" on the sales screen"
+screen_button 260 42       # cmdItem
+wait_window "Item" 10
+ITEM=$FOUND
+
+step "typing a new item"
+click "$ITEM" 390 102      # txtItem_Name
+type_text "$ITEM_NAME"
+click "$ITEM" 240 178      # txtItem_Barcode
+type_text "$ITEM_BARCODE"
+click "$ITEM" 700 456      # txtSellingPrice (its text is selected on entry)
+type_text "$ITEM_PRICE"
+choose_entry "$ITEM" 230 457 $((ITEM_TYPE_CODE - 1)) "item types"   # pmItemType
+
+step "\"Process\" in the item card"
+remember_windows
+click "$ITEM" 163 23       # cmdProcess
+close_message "the new item's \"Add new item complete\" message"
+
+step "checking the stored item"
+smoke_db item "$ITEM_NAME" "$ITEM_BARCODE" "$ITEM_PRICE" "$ITEM_TYPE_CODE" || fail "the item is not stored as typed"
+
+step "the category's \"Edit\" in the item card"
+click "$ITEM" 355 352      # cmdCategoryModify
+wait_window "Category" 10
+CATEGORY=$FOUND
+
+step "adding a category"
+click "$CATEGORY" 487 114  # txtCategoryName
+type_text "$CATEGORY_NAME"
+remember_windows
+click "$CATEGORY" 443 385  # cmdProcess: a stored category shows no message
+no_new_window "the category's \"Process\""
+
+step "\"Exit\" in the category window"
+click "$CATEGORY" 552 385  # cmdExit
+wait_gone "$CATEGORY" "the category window" 10
+LEFT=$(visible_windows | grep -v "^$SCREEN " | grep -v "^$ITEM " | tr '\n' ';')
+[ -z "$LEFT" ] || fail "windows left open besides the sales screen and the item card: $LEFT"
+
+step "checking the stored category"
+smoke_db category "$CATEGORY_NAME" || fail "the category is not stored"
+
+step "\"Exit\" in the item card"
+click "$ITEM" 885 23       # cmdExit
+wait_gone "$ITEM" "the item card" 10
+only_sales_screen "the item card closed"
+
+step "\"Customer\" on the sales screen"
+screen_button 404 42       # cmdCustomer
+wait_window "Customer Information" 10
+CUSTOMER=$FOUND
+
+step "typing a new customer"
+type_text "$CUSTOMER_NAME"  # the name field has the focus
+click "$CUSTOMER" 640 150   # txtCustPhone of the billing page
+type_text "$CUSTOMER_PHONE"
+
+step "\"Save\" in the customer card"
+remember_windows
+click "$CUSTOMER" 163 25    # cmdSave
+close_message "the new customer's \"Add new customer complete\" message"
+
+step "\"Exit\" in the customer card"
+click "$CUSTOMER" 718 25    # cmdExit
+wait_gone "$CUSTOMER" "the customer card" 10
+only_sales_screen "the customer card closed"
+
+step "checking the stored customer"
+smoke_db customer "$CUSTOMER_NAME" "$CUSTOMER_PHONE" || fail "the customer is not stored as typed"
+
+step "\"Report\" on the sales screen"
+screen_button 332 42       # cmdReport
+wait_window "Report" 10
+REPORT=$FOUND
+
+step "choosing the customer list report"
+choose_entry "$REPORT" 875 52 9 "report types"   # pmReportType: "Customer List"
+
+step "\"Search\" in the report window"
+BLANK=$(window_pixels "$REPORT" 34 38 661 454)   # TBReport, the preview
+remember_windows
+click "$REPORT" 848 518    # cmdSearch: the customer list is laid out in the preview
+no_new_window "the report's \"Search\""
+deadline=$((SECONDS + 10))
+until [ "$(window_pixels "$REPORT" 34 38 661 454)" != "$BLANK" ]; do
+  [ $SECONDS -le $deadline ] || fail "the preview still shows nothing 10s after \"Search\""
+  sleep 0.3
+done
+
+step "\"Exit\" in the report window"
+click "$REPORT" 642 518    # cmdExit
+wait_gone "$REPORT" "the report window" 10
+only_sales_screen "the report window closed"
+
+step "\"Calendar\" on the sales screen"
+screen_button 909 42       # lbCalendar
+wait_window "Calendar Event Viewer" 10
+CALENDAR=$FOUND
+
+step "\"Exit\" in the calendar"
+read -r CAL_W CAL_H <<<"$(window_size "$CALENDAR")"
+# "Exit" keeps its distance to the lower right corner of the 1024 x 600 design.
+click "$CALENDAR" $((${CAL_W:-1024} - 127)) $((${CAL_H:-600} - 25))   # cmdExit
+wait_gone "$CALENDAR" "the calendar" 10
+only_sales_screen "the calendar closed"
+
+step "the sales screen still takes input: the customer card again, closed with Esc"
+screen_button 404 42       # cmdCustomer
+wait_window "Customer Information" 10
+CUSTOMER=$FOUND
+press Escape
+wait_gone "$CUSTOMER" "the customer card (Esc)" 10
+only_sales_screen "the customer card closed with Esc"
+
+STEP="done"
+say "the back-office windows opened, stored and closed in the real program"
+exit 0
