@@ -26,6 +26,8 @@ int ShowMessageDialog(bool actionShown, bool cancelShown, bool alternateShown,
 QString getRoundedAndFormatedWith2DigitString(double amount);
 // Every apostrophe becomes a blank, then outer white space is trimmed.
 QString EscapeSQLDataWithTrim(const QString& text);
+// A pattern for "like ? escape '\'" that finds the text anywhere, its own % and _ taken literally.
+QString containsLikePattern(const QString& text);
 // "YYYY-MM-DD HH:MM:SS" (or a date alone) to date seconds; fields read by position. Fields out
 // of range are held to the nearest valid value; a text without a year gives 0 (the epoch).
 double ConvertSQLDateTimeToDouble(const QString& sqlDateTime);

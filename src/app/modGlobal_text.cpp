@@ -125,6 +125,15 @@ QString EscapeSQLDataWithTrim(const QString& text)
     return cleaned.trimmed();
 }
 
+QString containsLikePattern(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
 double ConvertSQLDateTimeToDouble(const QString& sqlDateTime)
 {
     // Fields by position (YYYY-MM-DD HH:MM:SS); the separators are not examined.

@@ -23,16 +23,6 @@ namespace {
 
 const QString kColumns = QStringLiteral("select LPO_identity, last_update, vendor_name from LPO_master ");
 
-// A LIKE pattern that finds the text anywhere, its own % and _ taken literally.
-QString containsPattern(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 bool sameText(const QString& a, const char* b)
 {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
@@ -108,7 +98,7 @@ void frmPO_Master_List::ProcessPOSearch()
     } else if (sameText(mode, "By Vendor Name")) {
         rs = db.prepare(kColumns
                         + QStringLiteral("where fold(vendor_name) like ?1 escape '\\' order by LPO_Date desc limit 100"));
-        rs.bind(1, containsPattern(modGlobal::foldCase(text)));
+        rs.bind(1, modGlobal::containsLikePattern(modGlobal::foldCase(text)));
     } else if (sameText(mode, "By Vendor ID")) {
         rs = db.prepare(kColumns + QStringLiteral("where vendor_code = ?1"));
         rs.bind(1, QStringLiteral("VEC") + text);

@@ -24,16 +24,6 @@ namespace {
 
 const QString kColumns = QStringLiteral("select vendor_id, vendor_name, vendor_contact_name from vendor_master ");
 
-// A LIKE pattern that finds the text anywhere, its own % and _ taken literally.
-QString containsPattern(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 bool sameText(const QString& a, const char* b)
 {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
@@ -124,7 +114,7 @@ void frmVendorMasterList::ProcessVendorSearch()
                                                                 : QStringLiteral("vendor_name");
         rs = db.prepare(kColumns + QStringLiteral("where fold(") + column
                         + QStringLiteral(") like ?1 escape '\\' order by vendor_id limit 100"));
-        rs.bind(1, containsPattern(modGlobal::foldCase(text)));
+        rs.bind(1, modGlobal::containsLikePattern(modGlobal::foldCase(text)));
     } else {
         return;
     }

@@ -22,6 +22,21 @@ QString cleaned(const QString& text)
     return modGlobal::EscapeSQLDataWithTrim(text);
 }
 
+// The company and shipping columns, the last ones both customer writers set.
+void appendCompanyAndShipping(RowWriter::Values& values, const Customer_Master_Structure& c)
+{
+    values.insert(values.end(), {
+        {"customer_company", trimmed(c.Customer_Company)},
+        {"customer_shipping_company", trimmed(c.Customer_Shipping_Company)},
+        {"customer_shipping_name", trimmed(c.Customer_Shipping_Name)},
+        {"customer_shipping_address", trimmed(c.Customer_Shipping_Address)},
+        {"customer_shipping_postal", trimmed(c.Customer_Shipping_Postal)},
+        {"customer_shipping_city", trimmed(c.Customer_Shipping_City)},
+        {"customer_shipping_country", trimmed(c.Customer_Shipping_Country)},
+        {"customer_shipping_state", trimmed(c.Customer_Shipping_State)},
+    });
+}
+
 }  // namespace
 
 bool emailHoldsLineBreak(const QString& address)
@@ -47,7 +62,7 @@ int Insert_Customer_Master(Customer_Master_Structure c)
     if (emailHoldsLineBreak(email))
         return RowWriter::refuse(db, tag, QStringLiteral("the e-mail address holds a line break"));
 
-    const RowWriter::Values values = {
+    RowWriter::Values values = {
         {"Customer_ID", c.Customer_ID},
         {"Customer_Code", c.Customer_Code.Get()},
         {"Customer_Barcode", cleaned(c.Customer_Barcode)},
@@ -100,15 +115,8 @@ int Insert_Customer_Master(Customer_Master_Structure c)
         {"customer_owner_CPRNO", c.Customer_Owner_CPRNO.Get()},
         {"customer_addressFlag", c.customer_addressFlag},
         {"customer_CPRFlag", c.customer_CPRFlag},
-        {"customer_company", trimmed(c.Customer_Company)},
-        {"customer_shipping_company", trimmed(c.Customer_Shipping_Company)},
-        {"customer_shipping_name", trimmed(c.Customer_Shipping_Name)},
-        {"customer_shipping_address", trimmed(c.Customer_Shipping_Address)},
-        {"customer_shipping_postal", trimmed(c.Customer_Shipping_Postal)},
-        {"customer_shipping_city", trimmed(c.Customer_Shipping_City)},
-        {"customer_shipping_country", trimmed(c.Customer_Shipping_Country)},
-        {"customer_shipping_state", trimmed(c.Customer_Shipping_State)},
     };
+    appendCompanyAndShipping(values, c);
     return RowWriter::insertRow(db, "customer_master", values, tag);
 }
 
@@ -121,7 +129,7 @@ int Update_Customer_Master(Customer_Master_Structure c)
         return RowWriter::refuse(db, tag, QStringLiteral("the e-mail address holds a line break"));
 
     // Only the columns the card edits; balances, flags and bookkeeping columns stay.
-    const RowWriter::Values values = {
+    RowWriter::Values values = {
         {"Customer_Name", trimmed(c.Customer_Name)},
         {"Customer_Address", trimmed(c.Customer_Address)},
         {"Customer_City", trimmed(c.Customer_City)},
@@ -142,15 +150,8 @@ int Update_Customer_Master(Customer_Master_Structure c)
         {"Currency_name", c.Currency_Name.Get()},
         {"currency_symbol", c.Currency_Symbol.Get()},
         {"last_update", modGlobal::nowSqlDateTime()},
-        {"customer_company", trimmed(c.Customer_Company)},
-        {"customer_shipping_company", trimmed(c.Customer_Shipping_Company)},
-        {"customer_shipping_name", trimmed(c.Customer_Shipping_Name)},
-        {"customer_shipping_address", trimmed(c.Customer_Shipping_Address)},
-        {"customer_shipping_postal", trimmed(c.Customer_Shipping_Postal)},
-        {"customer_shipping_city", trimmed(c.Customer_Shipping_City)},
-        {"customer_shipping_country", trimmed(c.Customer_Shipping_Country)},
-        {"customer_shipping_state", trimmed(c.Customer_Shipping_State)},
     };
+    appendCompanyAndShipping(values, c);
     return RowWriter::updateByKey(db, "customer_master", values, "Customer_ID", c.Customer_ID, tag);
 }
 

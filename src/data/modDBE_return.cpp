@@ -113,6 +113,15 @@ int openRentalOf(int itemNumber, bool customer, const QString& tag)
     return numberAfterPrefix(customer ? q.textAt(7) : q.textAt(6));
 }
 
+// The same for the item a barcode names; 0 for an unknown barcode.
+int openRentalOfBarcode(const QString& barcode, bool customer, const QString& tag)
+{
+    const int item = itemOfBarcode(barcode, tag);
+    if (item < 0)
+        return 0;
+    return openRentalOf(item, customer, tag);
+}
+
 }  // namespace
 
 // ---- tables ---------------------------------------------------------------------------------------
@@ -248,11 +257,7 @@ int Update_DeDelivery_Detail_Remark(int lineId, const QString& remark)
 
 int getDeDelivery_CustomerID_From_ItemBarcode(const QString& barcode)
 {
-    const QString tag = QStringLiteral("modDBE.getDeDelivery_CustomerID_From_ItemBarcode()");
-    const int item = itemOfBarcode(barcode, tag);
-    if (item < 0)
-        return 0;
-    return openRentalOf(item, true, tag);
+    return openRentalOfBarcode(barcode, true, QStringLiteral("modDBE.getDeDelivery_CustomerID_From_ItemBarcode()"));
 }
 
 int getDeDelivery_CustomerID_From_ItemID(int itemId)
@@ -267,11 +272,7 @@ int getDeDelivery_CustomerID_From_ItemID(int itemId)
 
 int getDeDelivery_SalesInvoiceNo_From_ItemBarcode(const QString& barcode)
 {
-    const QString tag = QStringLiteral("modDBE.getDeDelivery_SalesInvoiceNo_From_ItemBarcode()");
-    const int item = itemOfBarcode(barcode, tag);
-    if (item < 0)
-        return 0;
-    return openRentalOf(item, false, tag);
+    return openRentalOfBarcode(barcode, false, QStringLiteral("modDBE.getDeDelivery_SalesInvoiceNo_From_ItemBarcode()"));
 }
 
 int getDeDelivery_SalesInvoiceNo_From_ItemID(int itemId)

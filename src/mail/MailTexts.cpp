@@ -42,6 +42,12 @@ DocumentRow rowOf(const SqlStatement& q)
     return row;
 }
 
+// "<company name><words><number>)", the subject of a document's receipts or memos.
+QString documentSubject(const DocumentRow& company, const QString& words, const QString& number)
+{
+    return company.text(QStringLiteral("company_name")) + words + number + QLatin1Char(')');
+}
+
 const QString kCompanySql = QStringLiteral("select * from company_master order by rowid limit 1");
 const QString kCustomerSql =
     QStringLiteral("select * from customer_master where Customer_Code = ?1 order by rowid limit 1");
@@ -454,8 +460,7 @@ MailText receiptText(const ReceiptMember& m, int id)
                        {QString::fromLatin1(m.prefix) + number}, receipts))
         return mail;
 
-    mail.subject = company.text(QStringLiteral("company_name")) + QString::fromLatin1(m.subject) + number +
-                   QLatin1Char(')');
+    mail.subject = documentSubject(company, QString::fromLatin1(m.subject), number);
     QString body = header(company, QString::fromLatin1(m.title) + number);
     if (!customer.isEmpty())
         body += customerAddressBlock(customer);
@@ -548,8 +553,7 @@ MailText memoText(const MemoMember& m, int id)
     for (const DocumentRow& row : memos)
         lines += adjustmentLine(row, true);
 
-    mail.subject = company.text(QStringLiteral("company_name")) + QString::fromLatin1(m.subject) + number +
-                   QLatin1Char(')');
+    mail.subject = documentSubject(company, QString::fromLatin1(m.subject), number);
     mail.body = header(company, QString::fromLatin1(m.title) + number) + lines + line(QString()) + line(QString()) +
                 statusLegend();
     return mail;
@@ -585,8 +589,7 @@ MailText purchaseOrderMemos(int purchaseOrderId)
         !read.readRows(QStringLiteral("select * from AP_Adjustment_master where adj_document_no = ?1 order by rowid"),
                        {QStringLiteral("LPO") + number}, memos))
         return MailText();
-    mail.subject = company.text(QStringLiteral("company_name")) + QStringLiteral(" Purchase Order Credit And Debit (") +
-                   number + QLatin1Char(')');
+    mail.subject = documentSubject(company, QStringLiteral(" Purchase Order Credit And Debit ("), number);
     QString body = header(company, QStringLiteral("PO: LPO") + number);
     for (const DocumentRow& row : memos)
         body += adjustmentLine(row, false);

@@ -5,6 +5,7 @@
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/ListBox.h"
 #include "data/modDBE_booking.h"
+#include "pos/SalesScreenHeader_ui.h"
 #include "pos/frmSalesInvoice.h"
 
 #include <QLabel>
@@ -39,22 +40,7 @@ int setBookingForm_Master(int bookingId)
     frmSalesInvoice* s = frmSalesInvoice::instance();
     s->lbBkg_No->setText(h.lbBkg_No);
     s->lbBkg_Ref_No->setText(h.lbBkg_Ref_No);
-    s->lbInv_Date->setText(h.lbInv_Date);
-    s->lbCust_ID->setText(h.lbCust_ID);
-    s->lbCust_Name->setText(h.lbCust_Name);
-    s->lbTaxDesc->setText(h.lbTaxDesc);
-    s->lbTaxID->setText(h.lbTaxID);
-    s->lbTaxRate->setText(h.lbTaxRate);
-    s->txtComment->setPlainText(h.txtComment);
-    s->lbDiscAmt->setText(h.lbDiscAmt);
-    s->lbSubTotal->setText(h.lbSubTotal);
-    s->lbTotalAmt->setText(h.lbTotalAmt);
-    s->lbBalanceAmt->setText(h.lbBalanceAmt);
-    s->lbTaxAmt->setText(h.lbTaxAmt);
-    s->lbDiscRate->setText(h.lbDiscRate);
-    s->lbInv_By->setVisible(true);
-    s->lbInv_By_emplyee->setVisible(true);
-    s->lbInv_By_emplyee->setText(h.lbInv_By_emplyee);
+    showStoredHeader(s, h);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "app/widgets/ImageWell.h"
 #include "app/widgets/ListBox.h"
 #include "data/modDBE_invoice.h"
+#include "pos/SalesScreenHeader_ui.h"
 #include "pos/frmRefundItem.h"
 #include "pos/frmSalesInvoice.h"
 
@@ -25,22 +26,7 @@ int setSalesInvoiceForm_Master(int invoiceId)
     frmSalesInvoice* s = frmSalesInvoice::instance();
     s->lbInv_No->setText(h.lbInv_No);
     s->lbInv_Ref_No->setText(h.lbInv_Ref_No);
-    s->lbInv_Date->setText(h.lbInv_Date);
-    s->lbCust_ID->setText(h.lbCust_ID);
-    s->lbCust_Name->setText(h.lbCust_Name);
-    s->lbTaxDesc->setText(h.lbTaxDesc);
-    s->lbTaxID->setText(h.lbTaxID);
-    s->lbTaxRate->setText(h.lbTaxRate);
-    s->txtComment->setPlainText(h.txtComment);
-    s->lbDiscAmt->setText(h.lbDiscAmt);
-    s->lbSubTotal->setText(h.lbSubTotal);
-    s->lbTotalAmt->setText(h.lbTotalAmt);
-    s->lbBalanceAmt->setText(h.lbBalanceAmt);
-    s->lbTaxAmt->setText(h.lbTaxAmt);
-    s->lbDiscRate->setText(h.lbDiscRate);
-    s->lbInv_By->setVisible(true);
-    s->lbInv_By_emplyee->setVisible(true);
-    s->lbInv_By_emplyee->setText(h.lbInv_By_emplyee);
+    showStoredHeader(s, h);
     s->lbCurrency->setText(h.lbCurrency);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "app/modGlobal.h"
 #include "backoffice/frmCalendarEvent.h"
 #include "reports/engine/frmShowReport.h"
+#include "support/ProcessTimeZone.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -45,27 +46,7 @@ inline void bookingLine(const QString& bkgNo, const QString& item, double start,
     ASSERT_TRUE(q.exec()) << App::RSysDB().errorText().toStdString();
 }
 
-// The process runs in another time zone while this lives.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZone()
-    {
-        if (had_)
-            qputenv("TZ", old_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool had_;
-    QByteArray old_;
-};
+using testsupport::TimeZone;
 
 inline void closeWindows()
 {

@@ -2,6 +2,7 @@
 // freeing them, the booked quantity, and a randomized run that must never double-book an item.
 #include "BookingTestData.h"
 #include "data/modDBE_booking_internal.h"
+#include "support/ProcessTimeZone.h"
 #include "support/TestEnv.h"
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <random>
 
 using namespace bookingtest;
+using testsupport::TimeZone;
 
 namespace {
 
@@ -19,28 +21,6 @@ void rentOnInvoice(int itemId, double start, double end, int invoiceLineId)
 {
     ASSERT_EQ(modDBE::InsertBookedSlot(itemId, start, end, 1, 0, invoiceLineId), 0);
 }
-
-// Runs the body with the process in another time zone, then restores it.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZone()
-    {
-        if (had_)
-            qputenv("TZ", old_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool had_;
-    QByteArray old_;
-};
 
 }  // namespace
 

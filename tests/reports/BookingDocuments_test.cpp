@@ -96,15 +96,6 @@ protected:
         addDeposit(4004, "INV1000", "paid", "Cash", "Processed", "", 77);
     }
 
-    QStringList taggedLines(const QString& tag) const
-    {
-        QStringList out;
-        for (const QString& line : install->logLines())
-            if (line.contains(QStringLiteral("\t") + tag + QStringLiteral(" : ")))
-                out << line.mid(line.indexOf(tag) + tag.size() + 3);
-        return out;
-    }
-
     // Right end of a drawn text.
     static int rightOf(const ReportTextItem* t) { return t->x + t->width; }
 };

@@ -42,16 +42,6 @@ inline QColor shadeOfRow(const ReportPage& page, const QString& first)
 const QColor kGrey(230, 230, 230);
 const QColor kWhite(255, 255, 255);
 
-// The log lines written under a tag, without the time and tag.
-inline QStringList taggedLines(const TempInstall& install, const QString& tag)
-{
-    QStringList out;
-    for (const QString& line : install.logLines())
-        if (line.contains(QStringLiteral("\t") + tag + QStringLiteral(" : ")))
-            out << line.mid(line.indexOf(tag) + tag.size() + 3);
-    return out;
-}
-
 class ListReportTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -69,23 +69,7 @@ protected:
         addReceipt(3005, "INV10001", "Cash", "Processed", "", 77);  // another document's
     }
 
-    QStringList taggedLines(const QString& tag) const
-    {
-        QStringList out;
-        for (const QString& line : install->logLines())
-            if (line.contains(QStringLiteral("\t") + tag + QStringLiteral(" : ")))
-                out << line.mid(line.indexOf(tag) + tag.size() + 3);
-        return out;
-    }
 };
-
-const ReportPage& pageWith(const VedozAzuzov& report, const QString& text)
-{
-    for (int i = 0; i < report.pagesCount(); ++i)
-        if (find(report.page(i), text))
-            return report.page(i);
-    return report.page(0);
-}
 
 }  // namespace
 

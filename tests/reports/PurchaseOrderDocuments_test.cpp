@@ -68,24 +68,7 @@ protected:
                  .arg(amount));
     }
 
-    QStringList taggedLines(const QString& tag) const
-    {
-        QStringList out;
-        for (const QString& line : install->logLines())
-            if (line.contains(QStringLiteral("\t") + tag + QStringLiteral(" : ")))
-                out << line.mid(line.indexOf(tag) + tag.size() + 3);
-        return out;
-    }
 };
-
-// The page on which `text` is drawn (the first page when none).
-const ReportPage& pageWith(const VedozAzuzov& report, const QString& text)
-{
-    for (int i = 0; i < report.pagesCount(); ++i)
-        if (find(report.page(i), text))
-            return report.page(i);
-    return report.page(0);
-}
 
 // The black horizontal border line `width` mm long that stands lowest on the page: the line
 // to sign on.

@@ -67,6 +67,25 @@ inline const ReportTextItem* find(const ReportPage& page, const QString& text)
     return nullptr;
 }
 
+// The log lines written under a tag, without the time and tag.
+inline QStringList taggedLines(const TempInstall& install, const QString& tag)
+{
+    QStringList out;
+    for (const QString& line : install.logLines())
+        if (line.contains(QStringLiteral("\t") + tag + QStringLiteral(" : ")))
+            out << line.mid(line.indexOf(tag) + tag.size() + 3);
+    return out;
+}
+
+// The page on which `text` is drawn (the first page when none).
+inline const ReportPage& pageWith(const VedozAzuzov& report, const QString& text)
+{
+    for (int i = 0; i < report.pagesCount(); ++i)
+        if (find(report.page(i), text))
+            return report.page(i);
+    return report.page(0);
+}
+
 class SalesDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -126,6 +145,9 @@ protected:
                  .arg(QLatin1String(toCode), QLatin1String(type), QLatin1String(status), QLatin1String(ref))
                  .arg(amount));
     }
+
+    QStringList taggedLines(const QString& tag) const { return salesdoc::taggedLines(*install, tag); }
+    static QStringList taggedLines(const TempInstall& in, const QString& tag) { return salesdoc::taggedLines(in, tag); }
 
     std::unique_ptr<TempInstall> install;
 };

@@ -15,15 +15,6 @@ class SalesInvoiceA4 : public SalesDocumentTest {};
 
 const QString kTag = QStringLiteral("modDBE.setReport_Invoice_A4()");
 
-QStringList taggedLines(const TempInstall& install, const QString& tag)
-{
-    QStringList out;
-    for (const QString& line : install.logLines())
-        if (line.contains(QStringLiteral("\t") + tag + QStringLiteral(" : ")))
-            out << line.mid(line.indexOf(tag) + tag.size() + 3);
-    return out;
-}
-
 }  // namespace
 
 TEST_F(SalesInvoiceA4, AWorkedExampleFromLetterheadToClosingBand)

@@ -20,14 +20,6 @@ protected:
         addReceipt(3002, "INV1000", "Card", "Refunded", "REC9", -4.125);
         addReceipt(3003, "BKG1000", "Cash", "Processed", "", 99);  // a booking's, not the invoice's
     }
-    static QStringList taggedLines(const TempInstall& install, const QString& tag)
-    {
-        QStringList out;
-        for (const QString& line : install.logLines())
-            if (line.contains(QStringLiteral("\t") + tag + QStringLiteral(" : ")))
-                out << line.mid(line.indexOf(tag) + tag.size() + 3);
-        return out;
-    }
 };
 
 }  // namespace

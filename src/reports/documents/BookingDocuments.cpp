@@ -11,11 +11,6 @@ namespace modDBE {
 
 namespace {
 
-QString builderTag(const char* name)
-{
-    return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
-}
-
 QString bookingCode(int bookingId)
 {
     return QStringLiteral("BKG") + QString::number(bookingId);
@@ -251,12 +246,7 @@ int setReport_BookingWithReceipt_60(int bookingId, bool printDirect, VedozAzuzov
 
 DocumentBuilder bookingBuilderFor(const QString& kind, const QString& paper)
 {
-    struct Entry {
-        const char* kind;
-        const char* paper;
-        DocumentBuilder builder;
-    };
-    static const Entry entries[] = {
+    static const KindAndPaper<DocumentBuilder> entries[] = {
         {"Booking", "A4", &setReport_Booking_A4},
         {"Booking", "A5", &setReport_Booking_A5},
         {"Booking", "72mm", &setReport_Booking_72},
@@ -266,12 +256,7 @@ DocumentBuilder bookingBuilderFor(const QString& kind, const QString& paper)
         {"Booking With Receipt", "72mm", &setReport_BookingWithReceipt_72},
         {"Booking With Receipt", "60mm", &setReport_BookingWithReceipt_60},
     };
-    for (const Entry& e : entries) {
-        if (kind.trimmed().compare(QLatin1String(e.kind), Qt::CaseInsensitive) == 0
-            && paper.trimmed().compare(QLatin1String(e.paper), Qt::CaseInsensitive) == 0)
-            return e.builder;
-    }
-    return nullptr;
+    return builderOf(entries, kind, paper);
 }
 
 }  // namespace modDBE

@@ -10,11 +10,6 @@ namespace modDBE {
 
 namespace {
 
-QString builderTag(const char* name)
-{
-    return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
-}
-
 enum class MemoKind { Invoice, Booking, Order };
 
 // What differs between the three memos besides their rows.

@@ -56,6 +56,11 @@ QString sqlDate(const QString& stored)
     return QDate::fromString(day, QStringLiteral("yyyy-MM-dd")).isValid() ? day : QString();
 }
 
+QString builderTag(const char* name)
+{
+    return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
+}
+
 QString codeWithoutPrefix(const QString& code)
 {
     return code.size() > 3 ? code.mid(3) : QString();
@@ -485,6 +490,12 @@ bool readReceipts(DocumentFrame& frame, const QString& documentCode, DocumentRec
 void sheetReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency,
                         bool withHeading)
 {
+    sheetReceiptsTable(frame, receipts, currency, withHeading, {{15, 22, 20, 25, 22, 23, 20, 25}, false});
+}
+
+void sheetReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency,
+                        bool withHeading, const SheetReceiptColumns& columns)
+{
     if (receipts.count <= 0)
         return;
     VedozAzuzov& report = frame.report();
@@ -495,16 +506,16 @@ void sheetReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, 
         report.writeTableMM(withKeys(cellOf(def, 170, QStringLiteral("Receipt"), {{"is_bold", true}}), noBorders()));
     }
     report.TableStartMM(padding, border, kBlack, def);
-    const double widths[8] = {15, 22, 20, 25, 22, 23, 20, 25};
     // The heading keeps a bottom border under Date, Ref. No and the amount only.
     const bool headingBottom[8] = {false, true, false, false, false, false, true, true};
     const auto row = [&](const QStringList& texts, bool heading) {
         QList<CellStyle> cells;
         for (int i = 0; i < 8; ++i) {
-            cells.append(cellOf(def, widths[i], texts.at(i),
+            const char* align = i == 7 ? "right" : (heading && i == 5 && columns.statusCentred ? "center" : "left");
+            cells.append(cellOf(def, columns.widths[i], texts.at(i),
                                 {{"is_bold", true},
                                  {"background", i % 2 == 0 ? kGrey : kWhite},
-                                 {"halign", i == 7 ? "right" : "left"},
+                                 {"halign", align},
                                  {"border_left", i == 0},
                                  {"border_right", i == 7},
                                  {"border_bottom", heading && headingBottom[i]}}));

@@ -27,6 +27,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <cstddef>
+
 class VedozAzuzov;
 
 namespace DocumentBlocks {
@@ -50,6 +52,29 @@ double netUnitPrice(double unitPrice, double lineDiscount, int quantity);
 // The current rates of a tax group ("5.00,2.50"); "0.00" when the group lists no authority.
 // The group is the number the stored tax code begins with.
 QString taxRatesText(const QString& taxCode);
+
+// The log tag of a builder: "modDBE.<name>()".
+QString builderTag(const char* name);
+
+// One builder of a document kind on a paper, and the look-up of a table of them: kind and paper
+// compared trimmed and ignoring case; nullptr when no entry fits.
+template <typename Builder>
+struct KindAndPaper {
+    const char* kind;
+    const char* paper;
+    Builder builder;
+};
+
+template <typename Builder, std::size_t N>
+Builder builderOf(const KindAndPaper<Builder> (&entries)[N], const QString& kind, const QString& paper)
+{
+    for (const KindAndPaper<Builder>& e : entries) {
+        if (kind.trimmed().compare(QLatin1String(e.kind), Qt::CaseInsensitive) == 0
+            && paper.trimmed().compare(QLatin1String(e.paper), Qt::CaseInsensitive) == 0)
+            return e.builder;
+    }
+    return nullptr;
+}
 
 // ---- rows read ----------------------------------------------------------------------------------
 
@@ -276,6 +301,13 @@ bool readReceipts(DocumentFrame& frame, const QString& documentCode, DocumentRec
 // table ended and a 2 mm break. Nothing without receipts.
 void sheetReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency,
                         bool withHeading);
+// The same table in other column widths, its "Status" heading centred or not.
+struct SheetReceiptColumns {
+    double widths[8];
+    bool statusCentred;
+};
+void sheetReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency,
+                        bool withHeading, const SheetReceiptColumns& columns);
 
 // Rolls: "Receipt", a rule, Pay Media, Status, Ref. No, Amt(currency), a rule, the rows, a rule,
 // the "Total: " row, the table ended and a 1 mm break. Nothing without receipts.

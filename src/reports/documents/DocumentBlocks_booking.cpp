@@ -72,40 +72,7 @@ void bookingSheetLineTable(DocumentFrame& frame, const QList<DocumentLine>& line
 
 void bookingSheetReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency)
 {
-    if (receipts.count <= 0)
-        return;
-    VedozAzuzov& report = frame.report();
-    const CellStyle def = sheetDefault(false);
-    report.TableStartMM(frame.paper().tablePadding, frame.paper().tableBorder, kBlack, def);
-    const double widths[8] = {15, 22, 20, 24, 23, 23, 20, 25};
-    // The heading keeps a bottom border under Date, Ref. No and the amount only.
-    const bool headingBottom[8] = {false, true, false, false, false, false, true, true};
-    const auto row = [&](const QStringList& texts, bool heading) {
-        QList<CellStyle> cells;
-        for (int i = 0; i < 8; ++i) {
-            const char* align = i == 7 ? "right" : (heading && i == 5 ? "center" : "left");
-            cells.append(cellOf(def, widths[i], texts.at(i),
-                                {{"is_bold", true},
-                                 {"background", i % 2 == 0 ? kGrey : kWhite},
-                                 {"halign", align},
-                                 {"border_left", i == 0},
-                                 {"border_right", i == 7},
-                                 {"border_bottom", heading && headingBottom[i]}}));
-        }
-        report.writeTableMM(cells);
-    };
-    row({QStringLiteral("Rec. ID"), QStringLiteral("Date"), QStringLiteral("Doc. No"), QStringLiteral("Desc."),
-         QStringLiteral("Pay Media"), QStringLiteral("Status"), QStringLiteral("Ref. No"),
-         QStringLiteral("Amt(") + currency + QLatin1Char(')')},
-        true);
-    for (const DocumentReceipt& r : receipts.rows)
-        row({r.id, r.date, r.toCode, r.comments, r.type, r.status, r.refNo, maskUnsigned(r.amount)}, false);
-    report.writeTableMM(cellOf(def, 146, QStringLiteral("Total: "),
-                               {{"is_bold", true}, {"halign", "right"}, {"border_left", false},
-                                {"border_bottom", false}}),
-                        cellOf(def, 25.4, maskUnsigned(receipts.total), {{"is_bold", true}, {"halign", "right"}}));
-    report.TableEndMM();
-    report.writeBreakMM(2, false);
+    sheetReceiptsTable(frame, receipts, currency, false, {{15, 22, 20, 24, 23, 23, 20, 25}, true});
 }
 
 void bookingRollReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency,

@@ -73,18 +73,7 @@ void startList(DocumentFrame& frame, const ListPage& page, const DocumentRow& co
     const RollHeadLook& look = page.rollHead;
     const CellStyle def = rollDefault();
     const double padding = page.paper.tablePadding, border = page.paper.tableBorder;
-    report.TableStartMM(padding, border, kWhite, def);
-    const QStringList rows{
-        company.text("company_name"),
-        company.text("company_address"),
-        company.text("company_postal") + QLatin1Char(' ') + company.text("company_city"),
-        company.text("company_state") + QLatin1Char(' ') + company.text("company_country"),
-        QStringLiteral("Email: ") + company.text("company_email"),
-        QStringLiteral("Phone: ") + company.text("company_phone"),
-        QStringLiteral("Fax: ") + company.text("company_fax")};
-    for (int i = 0; i < rows.size(); ++i)
-        report.writeTableMM(cellOf(def, look.width, rows.at(i), {{"size", i == 0 ? look.nameSize : look.textSize}}));
-
+    rollCompanyBlock(frame, company, look);
     report.TableStartMM(padding, border, kWhite, def);
     report.writeTableMM(cellOf(def, look.titleWidth, head.title, {{"size", look.textSize}, {"is_bold", true}}),
                         cellOf(def, look.numberWidth, QString(), {{"size", look.textSize}, {"is_bold", true}}));

@@ -13,11 +13,6 @@ namespace modDBE {
 
 namespace {
 
-QString builderTag(const char* name)
-{
-    return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
-}
-
 // One list report on one paper: its page, title, columns, look, the values of a row and the
 // closing.
 struct ListSpec {
@@ -65,32 +60,40 @@ ListPage rollPage(const RollSizes& roll, double firstBreak)
     return roll.width > 60 ? ListPage::roll80(firstBreak) : ListPage::roll57(firstBreak);
 }
 
-// ---- Item List 1 --------------------------------------------------------------------------------
+// ---- Item List 1 and 2 ---------------------------------------------------------------------------
 
-ListSpec itemList1Sheet(const ListPage& page)
+// The item lists' sheets: ID, name, family, category, two columns of the list's own, the stock
+// and the part number.
+ListSpec itemSheet(const ListPage& page, const QString& title, const ListColumn& own1, const ListColumn& own2,
+                   const ListColumn& stock, QVariantList (*own)(const DocumentRow&))
 {
     return {page,
-            QStringLiteral("Item List 1"),
+            title,
             {{QStringLiteral("ID"), 15},
              {QStringLiteral("Item Name"), 32},
              {QStringLiteral("Family"), 25, kLeftCapital},
              {QStringLiteral("Category"), 25, kLeftCapital},
-             {QStringLiteral("Color"), 20},
-             {QStringLiteral("Size"), 15},
-             {QStringLiteral("In Qty."), 15, kRight},
+             own1,
+             own2,
+             stock,
              {QStringLiteral("Part No"), 25, kLeftCapital}},
             ListLook::sheet(ListShade::Zebra),
-            [](const DocumentRow& r) -> QVariantList {
-                return {r.whole("item_id"),
-                        r.text("item_name"),
-                        getFamily_Name(r.whole("family_code")),
-                        getCategory_Name(r.whole("category_code")),
-                        getColor_Name(r.whole("color_code")),
-                        getSize_Name(r.whole("size_code")),
-                        r.whole("stock_in_hand"),
-                        r.text("part_no")};
+            [own](const DocumentRow& r) -> QVariantList {
+                QVariantList values{r.whole("item_id"), r.text("item_name"), getFamily_Name(r.whole("family_code")),
+                                    getCategory_Name(r.whole("category_code"))};
+                values += own(r);
+                values << r.whole("stock_in_hand") << r.text("part_no");
+                return values;
             },
             ListClosing::sheet()};
+}
+
+ListSpec itemList1Sheet(const ListPage& page)
+{
+    return itemSheet(page, QStringLiteral("Item List 1"), {QStringLiteral("Color"), 20}, {QStringLiteral("Size"), 15},
+                     {QStringLiteral("In Qty."), 15, kRight}, [](const DocumentRow& r) -> QVariantList {
+                         return {getColor_Name(r.whole("color_code")), getSize_Name(r.whole("size_code"))};
+                     });
 }
 
 ListSpec itemList1Roll(const RollSizes& roll)
@@ -111,32 +114,13 @@ ListSpec itemList1Roll(const RollSizes& roll)
             ListClosing::roll(1)};
 }
 
-// ---- Item List 2 --------------------------------------------------------------------------------
-
 ListSpec itemList2Sheet(const ListPage& page)
 {
-    return {page,
-            QStringLiteral("Item List 2"),
-            {{QStringLiteral("ID"), 15},
-             {QStringLiteral("Item Name"), 32},
-             {QStringLiteral("Family"), 25, kLeftCapital},
-             {QStringLiteral("Category"), 25, kLeftCapital},
-             {QStringLiteral("Serial No"), 21},
-             {QStringLiteral("Barcode"), 17},
-             {QStringLiteral("In"), 12, kRight},
-             {QStringLiteral("Part No"), 25, kLeftCapital}},
-            ListLook::sheet(ListShade::Zebra),
-            [](const DocumentRow& r) -> QVariantList {
-                return {r.whole("item_id"),
-                        r.text("item_name"),
-                        getFamily_Name(r.whole("family_code")),
-                        getCategory_Name(r.whole("category_code")),
-                        r.text("item_serial"),
-                        r.text("item_barcode"),
-                        r.whole("stock_in_hand"),
-                        r.text("part_no")};
-            },
-            ListClosing::sheet()};
+    return itemSheet(page, QStringLiteral("Item List 2"), {QStringLiteral("Serial No"), 21},
+                     {QStringLiteral("Barcode"), 17}, {QStringLiteral("In"), 12, kRight},
+                     [](const DocumentRow& r) -> QVariantList {
+                         return {r.text("item_serial"), r.text("item_barcode")};
+                     });
 }
 
 ListSpec itemList2Roll(const RollSizes& roll)
@@ -374,25 +358,18 @@ TAVLORA_LIST_BUILDER(setReport_Goods_Receive_Detail_60, goodsReceiveRoll(k57))
 
 #undef TAVLORA_LIST_BUILDER
 
-int setReport_Item_Reserve_List_A4(SqlStatement& items, bool printDirect, VedozAzuzov& report, int)
-{
-    return buildReserveList(items, printDirect, report, "setReport_Item_Reserve_List_A4", reserveSheet(ListPage::a4()));
-}
+#define TAVLORA_RESERVE_BUILDER(function, spec)                                             \
+    int function(SqlStatement& items, bool printDirect, VedozAzuzov& report, int)           \
+    {                                                                                       \
+        return buildReserveList(items, printDirect, report, #function, spec);               \
+    }
 
-int setReport_Item_Reserve_List_A5(SqlStatement& items, bool printDirect, VedozAzuzov& report, int)
-{
-    return buildReserveList(items, printDirect, report, "setReport_Item_Reserve_List_A5", reserveSheet(ListPage::a5()));
-}
+TAVLORA_RESERVE_BUILDER(setReport_Item_Reserve_List_A4, reserveSheet(ListPage::a4()))
+TAVLORA_RESERVE_BUILDER(setReport_Item_Reserve_List_A5, reserveSheet(ListPage::a5()))
+TAVLORA_RESERVE_BUILDER(setReport_Item_Reserve_List_72, reserveRoll(k80))
+TAVLORA_RESERVE_BUILDER(setReport_Item_Reserve_List_60, reserveRoll(k57))
 
-int setReport_Item_Reserve_List_72(SqlStatement& items, bool printDirect, VedozAzuzov& report, int)
-{
-    return buildReserveList(items, printDirect, report, "setReport_Item_Reserve_List_72", reserveRoll(k80));
-}
-
-int setReport_Item_Reserve_List_60(SqlStatement& items, bool printDirect, VedozAzuzov& report, int)
-{
-    return buildReserveList(items, printDirect, report, "setReport_Item_Reserve_List_60", reserveRoll(k57));
-}
+#undef TAVLORA_RESERVE_BUILDER
 
 ListBuilder listReportBuilderFor(const QString& kind, const QString& paper)
 {

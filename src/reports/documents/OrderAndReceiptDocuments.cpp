@@ -11,11 +11,6 @@ namespace modDBE {
 
 namespace {
 
-QString builderTag(const char* name)
-{
-    return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
-}
-
 // ---- purchase orders ------------------------------------------------------------------------------
 
 struct OrderRead {

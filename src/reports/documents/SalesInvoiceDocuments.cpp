@@ -9,11 +9,6 @@ namespace modDBE {
 
 namespace {
 
-QString builderTag(const char* name)
-{
-    return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
-}
-
 // What every sales invoice document prints.
 struct SalesInvoiceRead {
     DocumentRow invoice, customer, company;
@@ -78,6 +73,25 @@ SheetLetterhead sheetHead(const SalesInvoiceRead& doc, const QString& title, con
 const QString kInvoice = QStringLiteral("Invoice");
 const QString kInvoiceAndReceipt = QStringLiteral("Invoice & Receipt");
 const QString kThanks = QStringLiteral("Thanks for your order !");
+
+// The rolls' invoice.
+int rollInvoice(const QString& tag, int invoiceId, bool printDirect, VedozAzuzov& report, const ReportPaper& paper,
+                const RollHeadLook& head, const RollLineLook& lines, const TotalsLook& totals, const NotesLook& notes,
+                const ClosingLook& closing)
+{
+    DocumentFrame frame(report, tag);
+    SalesInvoiceRead doc;
+    if (!readSalesInvoice(frame, invoiceId, false, doc))
+        return 0;
+    frame.start(paper);
+    rollLetterhead(frame, doc.company, {kInvoice, doc.number(), doc.date()}, head);
+    rollLineTable(frame, doc.lines, doc.currency(), lines);
+    totalsRows(frame, doc.totals(), totals);
+    notesBlock(frame, doc.notes(), notes);
+    closingBand(frame, closing);
+    frame.finish(printDirect);
+    return 0;
+}
 
 // The rolls' invoice with receipts: notes close with a 0.5 mm break, the receipts follow.
 int rollWithReceipts(const QString& tag, int invoiceId, bool printDirect, VedozAzuzov& report, const ReportPaper& paper,
@@ -168,34 +182,16 @@ int setReport_Invoice_A5(int invoiceId, bool printDirect, VedozAzuzov& report, i
 
 int setReport_Invoice_72(int invoiceId, bool printDirect, VedozAzuzov& report, int)
 {
-    DocumentFrame frame(report, builderTag("setReport_Invoice_72"));
-    SalesInvoiceRead doc;
-    if (!readSalesInvoice(frame, invoiceId, false, doc))
-        return 0;
-    frame.start(ReportPaper::Roll80());
-    rollLetterhead(frame, doc.company, {kInvoice, doc.number(), doc.date()}, RollHeadLook::roll80());
-    rollLineTable(frame, doc.lines, doc.currency(), RollLineLook::roll80());
-    totalsRows(frame, doc.totals(), TotalsLook::roll80());
-    notesBlock(frame, doc.notes(), NotesLook::roll80());
-    closingBand(frame, ClosingLook::roll80());
-    frame.finish(printDirect);
-    return 0;
+    return rollInvoice(builderTag("setReport_Invoice_72"), invoiceId, printDirect, report, ReportPaper::Roll80(),
+                       RollHeadLook::roll80(), RollLineLook::roll80(), TotalsLook::roll80(), NotesLook::roll80(),
+                       ClosingLook::roll80());
 }
 
 int setReport_Invoice_60(int invoiceId, bool printDirect, VedozAzuzov& report, int)
 {
-    DocumentFrame frame(report, builderTag("setReport_Invoice_60"));
-    SalesInvoiceRead doc;
-    if (!readSalesInvoice(frame, invoiceId, false, doc))
-        return 0;
-    frame.start(ReportPaper::Roll57());
-    rollLetterhead(frame, doc.company, {kInvoice, doc.number(), doc.date()}, RollHeadLook::roll57());
-    rollLineTable(frame, doc.lines, doc.currency(), RollLineLook::roll57());
-    totalsRows(frame, doc.totals(), TotalsLook::roll57());
-    notesBlock(frame, doc.notes(), NotesLook::roll57());
-    closingBand(frame, ClosingLook::roll57());
-    frame.finish(printDirect);
-    return 0;
+    return rollInvoice(builderTag("setReport_Invoice_60"), invoiceId, printDirect, report, ReportPaper::Roll57(),
+                       RollHeadLook::roll57(), RollLineLook::roll57(), TotalsLook::roll57(), NotesLook::roll57(),
+                       ClosingLook::roll57());
 }
 
 int setReport_InvoiceWithReceipt_A4(int invoiceId, bool printDirect, VedozAzuzov& report, int)
@@ -228,12 +224,7 @@ int setReport_InvoiceWithReceipt_60(int invoiceId, bool printDirect, VedozAzuzov
 
 DocumentBuilder salesInvoiceBuilderFor(const QString& kind, const QString& paper)
 {
-    struct Entry {
-        const char* kind;
-        const char* paper;
-        DocumentBuilder builder;
-    };
-    static const Entry entries[] = {
+    static const KindAndPaper<DocumentBuilder> entries[] = {
         {"Invoice", "A4", &setReport_Invoice_A4},
         {"Invoice", "A5", &setReport_Invoice_A5},
         {"Invoice", "72mm", &setReport_Invoice_72},
@@ -243,12 +234,7 @@ DocumentBuilder salesInvoiceBuilderFor(const QString& kind, const QString& paper
         {"Invoice With Receipt", "72mm", &setReport_InvoiceWithReceipt_72},
         {"Invoice With Receipt", "60mm", &setReport_InvoiceWithReceipt_60},
     };
-    for (const Entry& e : entries) {
-        if (kind.trimmed().compare(QLatin1String(e.kind), Qt::CaseInsensitive) == 0
-            && paper.trimmed().compare(QLatin1String(e.paper), Qt::CaseInsensitive) == 0)
-            return e.builder;
-    }
-    return nullptr;
+    return builderOf(entries, kind, paper);
 }
 
 }  // namespace modDBE
