@@ -24,6 +24,10 @@ TARGETS = [
     (r"^Till/add-line-dialog$", 50000.0, None),
     (r"^Till/check-out-to-payment-10-lines$", 100000.0, None),
     (r"^Startup/to-login-window$", 1000000.0, None),
+    # Reports: the layer is the engine's path, the bare twin the same pages drawn straight.
+    (r"^Report/EndOfDay/A4/pdf$", 2000000.0, 1.5),
+    (r"^Report/ItemList/A4/first-page$", 1000000.0, 1.5),
+    (r"^Report/", float("inf"), 1.5),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
@@ -97,10 +101,19 @@ def main():
         rows.append({"path": path, "layer_us": layer, "bare_us": bare, "ratio": ratio,
                      "target_us": limit, "target_ratio": max_ratio, "met": met})
 
+    # Benchmarks that report their peak resident memory (counter "peak_MB"): the highest repetition.
+    peaks = {}
+    for b in benchmarks:
+        if "peak_MB" in b and not b.get("error_occurred") and b.get("run_type") != "aggregate":
+            name = re.sub(r"/(iterations:\d+|manual_time|real_time)", "", b.get("run_name", b["name"]))
+            peaks[name] = max(peaks.get(name, 0.0), b["peak_MB"])
+    for name, mb in sorted(peaks.items()):
+        memory.append({"path": name, "kib": mb * 1024.0, "target_kib": 200 * 1024})
+
     errors = [b["name"] for b in benchmarks if b.get("error_occurred")]
     out = {
         "context": dict(context or {}, shop_seed=args.seed, shop_scale=args.scale),
-        "paths": rows,
+        "paths": [dict(r, target_us=None) if r["target_us"] == float("inf") else r for r in rows],  # JSON has no infinity
         "memory": memory,
         "errors": errors,
         "benchmarks": benchmarks,
@@ -115,8 +128,10 @@ def main():
         target = ""
         if r["target_us"] is not None:
             target = "< " + fmt_us(r["target_us"]).replace(".0 ", " ").replace(".00 ", " ")
+            if r["target_us"] == float("inf"):
+                target = ""
             if r["target_ratio"] is not None:
-                target += ", ≤ %g× bare" % r["target_ratio"]
+                target += (", " if target else "") + "≤ %g× bare" % r["target_ratio"]
         met = "" if r["met"] is None else ("yes" if r["met"] else "**no**")
         ratio = "" if r["ratio"] is None else "%.2f" % r["ratio"]
         print("| %s | %s | %s | %s | %s | %s |" % (r["path"], fmt_us(r["layer_us"]), fmt_us(r["bare_us"]),

@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +31,33 @@ public:
     }
 };
 
+// Without a parent Qt centres the box over whatever it picks as transient parent (often the
+// sales screen), far from the window the user is working in; it belongs over that window.
+// The box stays parentless so that a window closing behind it cannot take it down.
+class PlacedMessageBox : public QMessageBox {
+public:
+    PlacedMessageBox() : over_(QApplication::activeWindow()) {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);  // settles the box's size first
+        if (event->spontaneous() || !over_ || over_ == this)
+            return;
+        QRect placed = frameGeometry();
+        placed.moveCenter(over_->frameGeometry().center());
+        if (const QScreen* screen = over_->screen()) {
+            const QRect room = screen->availableGeometry();
+            placed.moveLeft(std::max(room.left(), std::min(placed.left(), room.right() - placed.width() + 1)));
+            placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() - placed.height() + 1)));
+        }
+        move(placed.topLeft());
+    }
+
+private:
+    QPointer<QWidget> over_;
+};
+
 QMessageBox::Icon iconFor(int code)
 {
     switch (code) {
@@ -41,7 +72,7 @@ QMessageBox::Icon iconFor(int code)
 
 int showRealDialog(const MessageDialogRequest& r)
 {
-    QMessageBox box;
+    PlacedMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
     box.setIcon(iconFor(r.icon));
     box.setText(r.message);
@@ -70,7 +101,13 @@ int showRealDialog(const MessageDialogRequest& r)
 
 void showRealBox(const QString& text)
 {
-    QMessageBox::information(nullptr, QApplication::applicationName(), text, QMessageBox::Ok);
+    PlacedMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(QApplication::applicationName());
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
 }
 
 }  // namespace

@@ -4,15 +4,19 @@
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
 #include "data/modDBE_mail.h"
+#include "data/modDBE_party.h"
 #include "data/modDBE_receipt.h"
 #include "data/modDBE_reference.h"
 #include "data/modDBE_reservation.h"
+#include "data/modDBE_users.h"
+#include "reports/documents/PeriodReportData.h"
 #include "reports/documents/DocumentBlocks_lists.h"
 
 #include <vector>
 
 namespace MailTexts {
 
+using DocumentBlocks::maskSigned;
 using DocumentBlocks::maskUnsigned;
 
 namespace {
@@ -739,6 +743,134 @@ MailText goodsReceiveList(SqlStatement& received)
                                           QStringLiteral("Remarks: ") + textOf(r, "grn_remark")});
                         return true;
                     });
+}
+
+// ---- the period reports and statistics -----------------------------------------------------------
+
+namespace {
+
+// Subject and header of a report text: the company name, then the title.
+MailText reportText(const DocumentRow& company, const QString& title, const QString& rows)
+{
+    MailText mail;
+    mail.subject = company.text(QStringLiteral("company_name")) + QLatin1Char(' ') + title;
+    mail.body = header(company, title) + rows;
+    mail.write = true;
+    return mail;
+}
+
+QString periodTitle(const char* title, double from, double to)
+{
+    return QString::fromLatin1(title) + modGlobal::toSqlDate(from) + QStringLiteral(" - ") + modGlobal::toSqlDate(to);
+}
+
+QList<DocumentRow> statisticRows(const QList<modDBE::SalesStatisticRow>& rows)
+{
+    QList<DocumentRow> out;
+    for (const modDBE::SalesStatisticRow& r : rows) {
+        DocumentRow row;
+        row.set(QStringLiteral("Item_No"), r.itemNo);
+        row.set(QStringLiteral("Item_Name"), r.itemName);
+        row.set(QStringLiteral("Sales_Quality"), r.quantity);
+        out.append(row);
+    }
+    return out;
+}
+
+QString statisticText(const modDBE::SalesStatistic& s)
+{
+    return statisticBlock(statisticRows(s.nonRental), statisticRows(s.rental));
+}
+
+}  // namespace
+
+MailText endOfDay(double day)
+{
+    MailReader read(QStringLiteral("modDBE.setSendEmailForm_EndOfDay()"));
+    DocumentRow company;
+    modDBE::EndOfDay data;
+    if (!read.readCompany(company) || !modDBE::readEndOfDay(modGlobal::dateOfSeconds(day), read.tag(), data))
+        return MailText();
+    QString rows;
+    for (const modDBE::EndOfDayLine& l : data.lines)
+        rows += fieldRow({QStringLiteral("Date: ") + l.when, QStringLiteral("Description: ") + l.itemName,
+                          QStringLiteral("Qty: ") + QString::number(l.quantity),
+                          QStringLiteral("Unit Price: ") + maskUnsigned(l.unitPrice),
+                          QStringLiteral("Disc. Amt.: ") + maskUnsigned(l.discount),
+                          QStringLiteral("Total: ") + maskSigned(l.amount)});
+    rows += line(QString());
+    rows += line(QStringLiteral("Grant Sales Total: ") + maskSigned(data.itemSales));
+    rows += line(QStringLiteral("Total Invoice Discount Amount: ") + maskSigned(data.invoiceDiscount));
+    rows += line(QStringLiteral("Total Tax Amount: ") + maskSigned(data.tax));
+    rows += line(QStringLiteral("Net Invoice Amount: ") + maskSigned(data.netInvoice));
+    return reportText(company, QStringLiteral("End Of Day"), rows);
+}
+
+MailText incomeStatement(double from, double to)
+{
+    MailReader read(QStringLiteral("modDBE.setSendEmailForm_Income_Statement()"));
+    DocumentRow company;
+    modDBE::IncomeStatementFigures f;
+    if (!read.readCompany(company) || !modDBE::readIncomeStatementFigures(from, to, read.tag(), f))
+        return MailText();
+    const QString rows = line(QStringLiteral("Gross Sale : ") + money(f.GrossSale)) +
+                         line(QStringLiteral("Less Return : ") + money(f.LessReturn)) +
+                         line(QStringLiteral("Net Sales : ") + money(f.NetSales)) +
+                         line(QStringLiteral("Merchandise Inventory : ") + money(f.Merchandise_Inventory)) +
+                         line(QStringLiteral("Other Charge : ") + money(f.TaxAmount)) +
+                         line(QStringLiteral("Total Merchandise Handed : ") + money(f.TotalMerchandiseHanded)) +
+                         line(QStringLiteral("Cost of Goods Sold : ") + money(f.CostOfGoodsSold)) +
+                         line(QStringLiteral("Gross Profit : ") + money(f.GrossProfit)) + line(QString());
+    return reportText(company, periodTitle("Income Statement : ", from, to), rows);
+}
+
+MailText endOfShift(SqlStatement& staffSums, double from, double to)
+{
+    MailReader read(QStringLiteral("modDBE.setSendEmailForm_EndOfShift()"));
+    DocumentRow company;
+    QList<DocumentRow> staff;
+    if (!read.readCompany(company) || !read.readSet(staffSums, staff))
+        return MailText();
+    QString rows;
+    for (const DocumentRow& r : staff)
+        rows += fieldRow({QStringLiteral("Shift Staff : ") +
+                              modDBE::getUserMaster_User_Name(r.whole(QStringLiteral("employee_ID"))),
+                          QStringLiteral("Subtotal : ") + money(r.number(QStringLiteral("SumSubTotal"))),
+                          QStringLiteral("Discount : ") + money(r.number(QStringLiteral("SumDiscount"))),
+                          QStringLiteral("Tax : ") + money(r.number(QStringLiteral("SumTax"))),
+                          QStringLiteral("Total : ") + money(r.number(QStringLiteral("SumTotal"))),
+                          QStringLiteral("Net Sale : ") + money(r.number(QStringLiteral("SumNetSale")))});
+    return reportText(company, periodTitle("End Of Shift : ", from, to), rows);
+}
+
+MailText salesStatistic(double from, double to)
+{
+    MailReader read(QStringLiteral("modDBE.setSendEmailForm_Sales_Statistic_Report()"));
+    DocumentRow company;
+    modDBE::SalesStatistic data;
+    if (!read.readCompany(company) ||
+        !modDBE::readItemSalesStatistic(modGlobal::dateOfSeconds(from), modGlobal::dateOfSeconds(to), read.tag(), data))
+        return MailText();
+    return reportText(company, QStringLiteral("Sales Statistic Report"), statisticText(data));
+}
+
+MailText clientSalesStatistic(double from, double to, int customerId)
+{
+    MailReader read(QStringLiteral("modDBE.setSendEmailForm_Sales_Statistic_Client_Report()"));
+    DocumentRow company;
+    modDBE::SalesStatistic data;
+    if (!read.readCompany(company) ||
+        !modDBE::readClientSalesStatistic(modGlobal::dateOfSeconds(from), modGlobal::dateOfSeconds(to), customerId,
+                                          read.tag(), data))
+        return MailText();
+    // A failed name lookup (logged by the lookup) would put its failure text "0" where the name goes.
+    SqlConnection& db = App::RSysDB();
+    db.clearError();
+    const QString name = modDBE::getCustomerName(customerId);
+    if (db.lastErrorCode() != 0)
+        return MailText();
+    return reportText(company, QStringLiteral("Client Sales Statistic Report"),
+                      line(QStringLiteral("Customer Name: ") + name) + statisticText(data));
 }
 
 }  // namespace MailTexts

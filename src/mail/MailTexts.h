@@ -125,4 +125,21 @@ MailText rentReturnList(SqlStatement& returns);
 // A row per received purchase order line.
 MailText goodsReceiveList(SqlStatement& received);
 
+// ---- the period reports and statistics -----------------------------------------------------------
+// Each reads through the data helper of its printed report and writes subject and body (result 0),
+// leaving the To field. Dates are date seconds. A failing statement is logged under the text's tag
+// and leaves the window alone.
+
+// A row per sales invoice line of the day, then the four sums of the day; the line totals and sums
+// carry their sign.
+MailText endOfDay(double day);
+// The eight figures of the income statement of the period (both ends to the second).
+MailText incomeStatement(double from, double to);
+// A row per staff member of the per-staff sums that the report search opened (read to its end).
+MailText endOfShift(SqlStatement& staffSums, double from, double to);
+// The items sold and rented over the whole days from the first through the last.
+MailText salesStatistic(double from, double to);
+// The same for one customer, below a line with the customer's name.
+MailText clientSalesStatistic(double from, double to, int customerId);
+
 }  // namespace MailTexts

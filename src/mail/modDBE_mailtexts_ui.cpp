@@ -101,4 +101,29 @@ int setSendEmailForm_Goods_Receive_Detail(SqlStatement& received)
     return writeSendEmailForm(MailTexts::goodsReceiveList(received));
 }
 
+int setSendEmailForm_EndOfDay(double day)
+{
+    return writeSendEmailForm(MailTexts::endOfDay(day));
+}
+
+int setSendEmailForm_Income_Statement(double from, double to)
+{
+    return writeSendEmailForm(MailTexts::incomeStatement(from, to));
+}
+
+int setSendEmailForm_EndOfShift(SqlStatement& staffSums, double from, double to)
+{
+    return writeSendEmailForm(MailTexts::endOfShift(staffSums, from, to));
+}
+
+int setSendEmailForm_Sales_Statistic_Report(double from, double to)
+{
+    return writeSendEmailForm(MailTexts::salesStatistic(from, to));
+}
+
+int setSendEmailForm_Sales_Statistic_Client_Report(double from, double to, int customerId)
+{
+    return writeSendEmailForm(MailTexts::clientSalesStatistic(from, to, customerId));
+}
+
 }  // namespace modDBE

@@ -35,4 +35,12 @@ int setSendEmailForm_Item_Reserve_List(SqlStatement& items);
 int setSendEmailForm_DeDelivery(SqlStatement& returns);
 int setSendEmailForm_Goods_Receive_Detail(SqlStatement& received);
 
+// The period reports and statistics, dates as date seconds: always 0; the To field is left as it is.
+int setSendEmailForm_EndOfDay(double day);
+int setSendEmailForm_Income_Statement(double from, double to);
+// staffSums: the per-staff sums the report search opened, read to its end.
+int setSendEmailForm_EndOfShift(SqlStatement& staffSums, double from, double to);
+int setSendEmailForm_Sales_Statistic_Report(double from, double to);
+int setSendEmailForm_Sales_Statistic_Client_Report(double from, double to, int customerId);
+
 }  // namespace modDBE

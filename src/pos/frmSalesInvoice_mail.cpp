@@ -8,6 +8,7 @@
 #include "app/modGlobal.h"
 #include "data/modDBE_mail.h"
 #include "mail/SMTPSocket.h"
+#include "mail/modDBE_mailtexts_ui.h"
 
 namespace {
 
@@ -123,6 +124,10 @@ void frmSalesInvoice::tmrCallMailThread_Action()
 
 void frmSalesInvoice::PushButton1_Action()
 {
-    // The hidden button is never shown, so it is never pressed; the client statistic mail it
-    // would ask for belongs to the report mail texts.
+    // The client statistic of the cash customer from this day of May up to today. Every day of the
+    // month exists in May.
+    const QDate today = modGlobal::dateOfSeconds(modGlobal::nowSeconds());
+    const QDate from(today.year(), 5, today.day());
+    modDBE::setSendEmailForm_Sales_Statistic_Client_Report(modGlobal::toSeconds(from), modGlobal::toSeconds(today),
+                                                          1000);
 }

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <thread>
@@ -216,4 +217,64 @@ TEST(MessageDialogUi, ClosingWithoutAButtonReturnsZero)
         const int r = runRealDialog([](QMessageBox& box) { box.close(); }, seen, true, cancelShown, false, 1);
         EXPECT_EQ(r, 0) << "cancel shown " << cancelShown;
     }
+}
+
+namespace {
+
+// Shows a message while `front` is the active window and returns where the box stood.
+QRect boxGeometryOver(QWidget& front, const std::function<void()>& showMessage)
+{
+    front.show();
+    front.activateWindow();
+    QApplication::setActiveWindow(&front);
+    QCoreApplication::processEvents();
+    installGuiMessageService();
+    QRect seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen = box->frameGeometry();
+        box->buttons().first()->click();
+    });
+    poll.start();
+    showMessage();
+    MessageService::setDialogHandler([](const MessageDialogRequest&) { return 0; });
+    MessageService::setBoxHandler([](const QString&) {});
+    return seen;
+}
+
+}  // namespace
+
+TEST(MessageDialogUi, AppearsCentredOverTheActiveWindowNotTheSalesScreen)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget salesScreen;
+    salesScreen.setGeometry(room);
+    salesScreen.show();
+    QWidget company;
+    company.setWindowTitle("Company");
+    company.setGeometry(room.left() + room.width() / 2, room.top() + 40, room.width() / 2 - 20, room.height() / 2);
+
+    const std::pair<const char*, std::function<void()>> messages[] = {
+        {"dialog", [] { modGlobal::ShowMessageDialog(true, false, false, "ok", "", "", "Update complete", "", 0, 1); }},
+        {"box", [] { MessageService::showBox("Please start over the invoice first"); }},
+    };
+    for (const auto& [kind, show] : messages) {
+        const QRect box = boxGeometryOver(company, show);
+        ASSERT_TRUE(box.isValid()) << kind;
+        const QPoint off = box.center() - company.frameGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 2) << kind << ": box at " << box.x() << "," << box.y();
+    }
+
+    // A window against the screen's right edge: the box keeps whole on the screen.
+    QWidget atEdge;
+    atEdge.setGeometry(room.right() - 120, room.top() + 60, 120, 100);
+    const QRect box = boxGeometryOver(atEdge, messages[0].second);
+    ASSERT_TRUE(box.isValid());
+    EXPECT_TRUE(room.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    EXPECT_EQ(box.right(), room.right());
 }

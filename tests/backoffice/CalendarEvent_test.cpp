@@ -122,10 +122,12 @@ TEST(CalendarCanvas, CellColoursTodayWeekendsNeighbourMonthsAndTheGraphicsSwitch
     const QDate weekday = firstSaturday == today.addDays(-2) || firstSaturday.addDays(-1) == today
                               ? firstSaturday.addDays(4)
                               : firstSaturday.addDays(-1);
-    if (firstSaturday != today)
+    if (firstSaturday != today) {
         EXPECT_EQ(v.cell(firstSaturday).fill, QColor(237, 237, 237));
-    if (weekday != today && weekday.month() == first.month())
+    }
+    if (weekday != today && weekday.month() == first.month()) {
         EXPECT_EQ(v.cell(weekday).fill, QColor(255, 255, 255));
+    }
     if (first.dayOfWeek() != 7) {  // a leading cell of the previous month
         EXPECT_EQ(v.cell(before).fill, QColor(204, 204, 204));
         EXPECT_EQ(v.cell(before).number, QColor(120, 120, 120));
@@ -134,8 +136,9 @@ TEST(CalendarCanvas, CellColoursTodayWeekendsNeighbourMonthsAndTheGraphicsSwitch
     // Today in a neighbouring month's cell keeps that cell's fill.
     Canvas next(modGlobal::toSeconds(first.addMonths(1)));
     for (const auto& cell : next.c.lastDrawing().cells) {
-        if (dayOf(cell.day) == today)
+        if (dayOf(cell.day) == today) {
             EXPECT_EQ(cell.fill, QColor(204, 204, 204));
+        }
     }
 
     // Without graphics: no fills, no grid; numbers, names and bars are drawn all the same.

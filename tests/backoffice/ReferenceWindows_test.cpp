@@ -157,8 +157,9 @@ TEST_F(ReferenceWindowsTest, EachWindowInsertsThenRewritesItsRowAndRefillsTheOpe
         click(w->cmdProcess);
         EXPECT_EQ(rowsOf(m.table), 1);
         EXPECT_EQ(listRows(w->list), QStringList{"1000|Navy"});
-        if (m.popup)
+        if (m.popup) {
             EXPECT_EQ(entries(m.popup()), (QStringList{"N/A", "Navy"}));
+        }
 
         // New, then Process: a second row under the next id.
         click(w->cmdNew);

@@ -141,10 +141,12 @@ TEST(ItemCard, TypesReferencesAndMissingRows)
         EXPECT_EQ(f->lbItem_CostingType->isVisibleTo(f), c.adjustShown);
         EXPECT_EQ(f->pmCategoryName->Text(), c.category == 1 ? "Tools" : "N/A");
         EXPECT_TRUE(f->imgItem->Image().isNull());
-        if (c.id == 1001)
+        if (c.id == 1001) {
             EXPECT_EQ(f->pmCostingType->Text(), "LIFO");  // an empty costing type leaves the choice
-        if (c.id == 1002)
+        }
+        if (c.id == 1002) {
             EXPECT_EQ(f->pmCostingType->Text(), "AVERAGE");
+        }
     }
 
     // No such item: 1, and the card as it was.

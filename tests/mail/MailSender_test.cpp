@@ -2,7 +2,11 @@
 // timer's passes send them through a real SMTP server and the SMTP outcome decides each row.
 #include "MailTestSupport.h"
 #include "data/modDBE_mail.h"
+#include "mail/frmSendMail.h"
 #include "pos/LinesFixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 using itemtest::count;
 using itemtest::value;
@@ -266,3 +270,46 @@ TEST_F(MailSenderTest, RowsThatCannotBeSentAreRemovedWithALogLineAndThePassesGoO
     queue(1004, 1, 1000, "anna@example.com");
     ASSERT_TRUE(runPassesUntil([&] { return logged("No connection, keep the query"); }));
 }
+
+// The sales screen's hidden button asks for the cash customer's client statistic from this day of
+// May up to today; it is never shown, so the handler is called as its action would.
+TEST_F(MailSenderTest, TheHiddenButtonPutsTheCashCustomersStatisticSinceMayIntoTheSendMailWindow)
+{
+    addAccount(25, 0);
+    const QDate today = QDate::currentDate();
+    const QDate from(today.year(), 5, today.day());
+    itemtest::exec("insert into item_master (Item_ID, item_code, item_name, item_type) values "
+                   "(9001, 'ITE9001', 'Lantern', '1')");
+    const auto invoice = [](int id, const QDate& day, const char* time, int qty) {
+        const QString when = day.toString("yyyy-MM-dd") + " " + time;
+        itemtest::exec(QStringLiteral("insert into sales_invoice_master (Sales_Inv_Id, Sales_Inv_No, Customer_Code, "
+                                      "last_update) values (%1, 'INV%1', 'CUC1000', '%2')")
+                           .arg(id)
+                           .arg(when));
+        itemtest::exec(QStringLiteral("insert into sales_invoice_detail (Sales_Inv_No, Item_No, item_name, "
+                                      "Sales_Inv_Qty, Return_Qty, item_Rent_Flag, last_update) values ('INV%1', "
+                                      "'ITE9001', 'Lantern', %2, 0, 0, '%3')")
+                           .arg(id)
+                           .arg(qty)
+                           .arg(when));
+    };
+    invoice(7001, from, "00:00:00", 2);
+    invoice(7002, from.addDays(-1), "23:59:59", 50);  // the day before the first
+    invoice(7003, today, "23:59:59", 1);
+
+    screen->PushButton1_Action();
+    frmSendMail* mail = frmSendMail::existing();
+    ASSERT_NE(mail, nullptr);
+    EXPECT_TRUE(mail->isVisible());
+    EXPECT_EQ(mail->toAddressFld->toPlainText(), "");
+    EXPECT_EQ(mail->subjectFld->text(), "Tavlora Shop Client Sales Statistic Report");
+    const QString rule(88, '-');
+    // From January to April the first day lies after today: nothing is counted.
+    const QString sold = from <= today ? "Item No: ITE9001     Sold: 3    Lantern\n" : "";
+    EXPECT_TRUE(mail->bodyFld->toPlainText().endsWith("\n" + rule + "\n\nCustomer Name: CASH\nItem Sold (Non-rental)\n" +
+                                                      rule + "\n" + sold + "\n\nItem Sold (Rental)\n" + rule + "\n"))
+        << mail->bodyFld->toPlainText().toStdString();
+    mail->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+

@@ -1,6 +1,7 @@
 // "Send to mail" of the report window with a document chosen: the send-mail window opens with the
 // mail text of the chosen type, as the user sees it.
 #include "MailTextsTestData.h"
+#include "app/widgets/ClickableLabel.h"
 #include "app/widgets/ListBox.h"
 #include "app/widgets/PopupMenu.h"
 #include "data/modDBE_mail.h"
@@ -99,6 +100,54 @@ TEST_F(ReportWindowMailTest, SendToMailPutsTheChosenDocumentsTextIntoTheSendMail
     QTest::mouseClick(w->cmdSendToMail, Qt::LeftButton);
     EXPECT_EQ(mail->toAddressFld->toPlainText(), "sales@supply.test");
     EXPECT_EQ(mail->subjectFld->text(), "Acme Purchase Order Acknowledgment (4001)");
+    EXPECT_TRUE(messages.dialogs().empty());
+}
+
+TEST_F(ReportWindowMailTest, SendToMailPutsThePeriodAndStatisticTextsIntoTheSendMailWindow)
+{
+    exec("insert into user_master (user_identity, user_name) values (1000, 'Anna')");
+    exec("insert into item_master (Item_ID, item_code, item_name, item_type) values (1, 'ITE1', 'Tent', '1')");
+    exec("update sales_invoice_master set Employee_ID = '1000', Employee_Name = 'Anna', "
+         "Sales_Inv_Date = '2024-03-05 10:00:00', last_update = '2024-03-05 10:00:00' where Sales_Inv_Id = 1005");
+    invoiceLine(1005, "ITE1", "Tent", 2, 60, 0, 120);
+    exec("update sales_invoice_detail set last_update = '2024-03-05 10:00:00', item_Rent_Flag = 0, Return_Qty = 0");
+
+    frmReport* w = frmReport::instance();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    pick(w->pmReportType, "End Of Shift Report");
+    w->lbEndOfShiftStartDate->setText("2024-03-05 00:00:00");
+    w->lbEndOfShiftEndDate->setText("2024-03-05 23:59:59");
+    QTest::mouseClick(w->cmdSendToMail, Qt::LeftButton);
+    frmSendMail* mail = frmSendMail::existing();
+    ASSERT_NE(mail, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(mail));
+    EXPECT_EQ(mail->toAddressFld->toPlainText(), "");
+    EXPECT_EQ(mail->subjectFld->text(), "Acme End Of Shift : 2024-03-05 - 2024-03-05");
+    EXPECT_EQ(mail->bodyFld->toPlainText(),
+              acmeHeader("End Of Shift : 2024-03-05 - 2024-03-05") +
+                  "Shift Staff : Anna     Subtotal : 120.00     Discount : 12.00     Tax : 8.10     Total : 116.10     "
+                  "Net Sale : 108.00\n");
+
+    // The client statistic of the customer chosen by name; the typed recipient stays.
+    QTest::mouseClick(mail->toAddressFld->viewport(), Qt::LeftButton);
+    QTest::keyClicks(mail->toAddressFld, "boss@example.com");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    pick(w->pmReportType, "Client Sales Statistic Report");
+    pick(w->pmCustomerName, "Ann");
+    w->lbClientSalesStatisticStartDate->setText("2024-03-01 00:00:00");
+    w->lbClientSalesStatisticEndDate->setText("2024-03-31 23:59:59");
+    QTest::mouseClick(w->cmdSendToMail, Qt::LeftButton);
+    EXPECT_EQ(frmSendMail::existing(), mail);
+    EXPECT_EQ(mail->toAddressFld->toPlainText(), "boss@example.com");
+    EXPECT_EQ(mail->subjectFld->text(), "Acme Client Sales Statistic Report");
+    EXPECT_EQ(mail->bodyFld->toPlainText(),
+              acmeHeader("Client Sales Statistic Report") + "Customer Name: Ann\nItem Sold (Non-rental)\n" +
+                  QString(88, '-') + "\nItem No: ITE1     Sold: 2    Tent\n\n\nItem Sold (Rental)\n" + QString(88, '-') +
+                  "\n");
     EXPECT_TRUE(messages.dialogs().empty());
 }
 

@@ -20,13 +20,13 @@ namespace {
 using dbtest::exec;
 
 struct ItemSpec {
-    int id;
+    int id = 0;
     QString type = "1";
-    QString name;
-    QString desc;
-    QString barcode;
-    QString partNo;
-    QString serial;
+    QString name{};
+    QString desc{};
+    QString barcode{};
+    QString partNo{};
+    QString serial{};
     int family = 0, category = 0, color = 0, size = 0;
     int stock = 0;
     int hold = 0, deleted = 0, used = 0;
@@ -74,8 +74,9 @@ protected:
         QTest::mouseClick(screen->lbAdvanceSearch, Qt::LeftButton);
         frmAdvanceItemSearch* w = frmAdvanceItemSearch::existing();
         EXPECT_NE(w, nullptr);
-        if (w)
+        if (w) {
             EXPECT_TRUE(w->isVisible());
+        }
         return w;
     }
 

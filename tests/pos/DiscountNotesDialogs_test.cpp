@@ -237,8 +237,9 @@ protected:
         QTest::mouseClick(screen->cmdApplyNotes, Qt::LeftButton);
         frmApplyNotes* d = frmApplyNotes::existing();
         EXPECT_NE(d, nullptr);
-        if (d)
+        if (d) {
             EXPECT_TRUE(d->isVisible());
+        }
         return d;
     }
 

@@ -18,8 +18,9 @@ protected:
         QTest::keyClick(list, Qt::Key_Return);
         frmEditItemList* dialog = frmEditItemList::existing();
         EXPECT_NE(dialog, nullptr);
-        if (dialog)
+        if (dialog) {
             EXPECT_TRUE(dialog->isVisible());
+        }
         return dialog;
     }
 
@@ -123,13 +124,15 @@ TEST_F(EditLineDialogTest, DoneRefusesWhatTheLineMayNotBecome)
         QTest::mouseClick(d->cmdAdd, Qt::LeftButton);
         EXPECT_EQ(messages.dialogMessages(), c.dialogs);
         EXPECT_EQ(messages.boxes(), c.boxes);
-        if (!c.dialogs.isEmpty())
+        if (!c.dialogs.isEmpty()) {
             EXPECT_EQ(messages.dialogs().front().explanation, "The min. selling price is 8.00");
+        }
         EXPECT_FALSE(closed());
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->txtInv_Qty->text(), c.qty);
-        if (c.focus)
+        if (c.focus) {
             EXPECT_EQ(d->focusWidget()->objectName(), c.focus);
+        }
         EXPECT_EQ(screen->lbInv_Detail->RowCells(0), row);
         d->close();
         ASSERT_TRUE(closed());

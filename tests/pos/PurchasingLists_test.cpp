@@ -126,8 +126,9 @@ TEST_F(PurchasingLists, PurchaseOrderListSearchesInFourModesAndLoadsThePick)
         typeInto(w->txtPO_Search, QString::fromUtf8(c.text));
         QTest::keyClick(w->txtPO_Search, Qt::Key_Return);
         EXPECT_EQ(list->ListCount(), c.count) << c.mode << " " << c.text;
-        if (c.count > 0)
+        if (c.count > 0) {
             EXPECT_EQ(list->Cell(0, 0), c.first) << c.mode << " " << c.text;
+        }
     }
     EXPECT_EQ(w->txtPO_Search->text(), "");
     typeInto(w->txtPO_Search, " o'brien ");

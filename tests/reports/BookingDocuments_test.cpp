@@ -415,8 +415,9 @@ TEST_F(BookingDocumentTest, MissingCompanyCustomerAndDatePrintEmptyTexts)
         EXPECT_TRUE(texts.contains("Email: ") || texts.contains("Email:")) << b.name;
         EXPECT_FALSE(texts.contains("Tavlora Rentals"));
         EXPECT_TRUE(texts.contains("Chair (Void)")) << b.name;
-        if (QLatin1String(b.paper) == QLatin1String("A4"))
+        if (QLatin1String(b.paper) == QLatin1String("A4")) {
             EXPECT_EQ(rowOf(report.page(0), "Bill To :"), (QStringList{"Bill To :", "Ship To :"}));
+        }
     }
 }
 
@@ -473,10 +474,12 @@ TEST_F(BookingDocumentTest, LongBookingsRunOverPagesWithEveryLineOnceAndTheDepos
         const int lastLine = texts.lastIndexOf(QRegularExpression("^Item number 60 .*"));
         EXPECT_GT(texts.indexOf("Subtotal: "), lastLine);
         EXPECT_GT(texts.indexOf("Notes :"), texts.indexOf("Subtotal: "));
-        if (build == &modDBE::setReport_BookingWithReceipt_A5)
+        if (build == &modDBE::setReport_BookingWithReceipt_A5) {
             EXPECT_GT(texts.indexOf("Rec. ID"), texts.indexOf("Notes :"));
-        if (build == &modDBE::setReport_BookingWithReceipt_60)
+        }
+        if (build == &modDBE::setReport_BookingWithReceipt_60) {
             EXPECT_GT(texts.indexOf("Recept :"), texts.indexOf("Notes :"));
+        }
     }
 }
 

@@ -103,15 +103,16 @@ TEST_F(ItemList1, EmptyOrPartReadSetsPrintFromTheirCurrentRow)
         ASSERT_TRUE(report.state().finished) << c.name;
         const QStringList texts = allTexts(report);
         QStringList printed;
-        for (const QString& id : {"2001", "2002", "2003", "2004", "2005"})
+        for (const char* id : {"2001", "2002", "2003", "2004", "2005"})
             if (texts.contains(id))
                 printed << id;
         EXPECT_EQ(printed, c.printed) << c.name;
         EXPECT_TRUE(texts.contains("In Qty.")) << c.name;
         EXPECT_FALSE(set.next()) << c.name;  // left at its end
         // A first row of the rest is white, whatever was read before.
-        if (!c.printed.isEmpty())
+        if (!c.printed.isEmpty()) {
             EXPECT_EQ(shadeOfRow(report.page(0), c.printed.first()), kWhite) << c.name;
+        }
     }
 }
 
@@ -197,8 +198,9 @@ TEST_F(ItemList1, ALongListRunsOverSeveralPagesWithoutRepeatingItsHeading)
         EXPECT_EQ(allTexts(report).count("Item 119"), 1) << name;
         if (QLatin1String(name) == QLatin1String("A4"))
             a4Pages = report.pagesCount();
-        if (QLatin1String(name) == QLatin1String("A5"))
+        if (QLatin1String(name) == QLatin1String("A5")) {
             EXPECT_GT(report.pagesCount(), a4Pages);
+        }
         // The shade runs on across the break: the first row of page 2 by its place in the list.
         if (QLatin1String(name).startsWith('A')) {
             const ReportPage& second = report.page(1);

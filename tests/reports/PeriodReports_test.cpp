@@ -290,8 +290,9 @@ TEST_F(IncomeStatement, LaysTheFiguresOutOnEveryPaper)
         EXPECT_EQ(builders[p](from, to, false, report, 100), 0);
         ASSERT_TRUE(report.preview().exists);
         EXPECT_EQ(report.preview().zoom, roll ? 100 : 50);
-        if (p == 1)
+        if (p == 1) {
             EXPECT_EQ(report.state().MarginTop, report.mm2px(10));
+        }
         const ReportPage& page = report.page(0);
         const QStringList texts = allTexts(report);
         EXPECT_TRUE(texts.contains("Income Statement"));
@@ -541,8 +542,9 @@ TEST_F(SalesStatistics, ClientStatisticTakesTheCustomersInvoicesOnEveryPaper)
         EXPECT_EQ(rowOf(page, "ITE4"), (QStringList{"ITE4", "Canoe", "1"}));
         EXPECT_FALSE(texts.contains("ITE2"));
         EXPECT_FALSE(texts.contains("ITE3"));
-        if (roll)
+        if (roll) {
             EXPECT_EQ(rowOf(page, "Non-Rental:"), (QStringList{"Non-Rental:", "Item Name", "Sold Qty."}));
+        }
         EXPECT_EQ(shadeOfRow(page, "ITE4"), kGrey);  // one counter over both tables
     }
 }

@@ -142,8 +142,9 @@ TEST_F(PurchaseOrderDocuments, A4FromLetterheadToTheBuyersSignature)
     // Only the first line row is ruled along its top: no black line between the next two rows.
     const int second = find(page, "Chair (Void)")->top, third = find(page, "Lamp")->top;
     for (const ReportLineItem& l : page.lines())
-        if (l.color == QColor(0, 0, 0) && l.from.y() == l.to.y())
+        if (l.color == QColor(0, 0, 0) && l.from.y() == l.to.y()) {
             EXPECT_FALSE(l.from.y() > second && l.from.y() < third) << l.from.y();
+        }
 }
 
 TEST_F(PurchaseOrderDocuments, EveryPaperShowsTheOrderWithItsSignatureField)

@@ -247,9 +247,11 @@ TEST_F(SalesInvoicePapers, LongInvoicesRunOverPagesWithoutSplittingARowOrTouchin
         const int lastLine = texts.lastIndexOf(QRegularExpression("^Item number 60 .*"));
         EXPECT_GT(texts.indexOf("Subtotal: "), lastLine);
         EXPECT_GT(texts.indexOf("Notes :"), texts.indexOf("Subtotal: "));
-        if (build == &modDBE::setReport_InvoiceWithReceipt_A5)
+        if (build == &modDBE::setReport_InvoiceWithReceipt_A5) {
             EXPECT_GT(texts.indexOf("Rec. ID"), texts.indexOf("Notes :"));
-        if (build == &modDBE::setReport_InvoiceWithReceipt_60)
+        }
+        if (build == &modDBE::setReport_InvoiceWithReceipt_60) {
             EXPECT_GT(texts.indexOf("Pay Media"), texts.indexOf("Notes :"));
+        }
     }
 }

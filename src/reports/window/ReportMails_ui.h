@@ -1,8 +1,6 @@
 #pragma once
 // The mail texts that the report window's "Send to mail" hands each report to, by report. The
-// dispatch calls one only while the send-mail window is open. The period reports, whose own mail
-// texts are still to come, have the least mail: a subject and a plain body with the company name,
-// the period and the per-staff rows, written into the send-mail window without a recipient.
+// dispatch calls one only while the send-mail window is open.
 #include <QString>
 #include <functional>
 
