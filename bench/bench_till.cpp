@@ -67,10 +67,14 @@ bool waitFor(const std::function<bool()>& condition)
 {
     QElapsedTimer t;
     t.start();
+    // Sleeps between events as the program's own event loop does: a loop that spins here would take
+    // the one pinned core from the search thread being timed. The tick only bounds the wait.
+    QTimer tick;
+    tick.start(5);
     while (!condition()) {
         if (t.elapsed() > 5000)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -258,18 +262,14 @@ void typeAhead(benchmark::State& state)
     till.newInvoice();
 }
 
+// The search reads its rows in one pass (no count before them).
 void typeAheadBare(benchmark::State& state)
 {
-    BareStatement count(bench::bare(), "select count(*) counter from item_master where item_name like ?1 and item_void = 0");
     BareStatement select(bench::bare(),
                          "select * from item_master where item_name like ?1 and item_void = 0 order by item_name");
     size_t i = 0;
     for (auto _ : state) {
         const QByteArray pattern = "%" + nameWords(stockItems()[i++ % stockItems().size()]).toUtf8() + "%";
-        count.reset();
-        count.bind(1, pattern);
-        count.step();
-        benchmark::DoNotOptimize(count.intAt(0));
         select.reset();
         select.bind(1, pattern);
         while (select.step())

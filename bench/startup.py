@@ -7,7 +7,10 @@ once the log-in window shows. Writes the medians in Google Benchmark's JSON form
     startup.py --program build/tavlora --shop SHOP_FOLDER --out startup.json [--runs 5]
 
 The program runs from a folder of its own holding a copy of the shop's database (it opens the
-database next to its executable); $XDG_CONFIG_HOME must name the folder of the shop's key.
+database next to its executable); $XDG_CONFIG_HOME must name the folder of the shop's key. The first
+start of the copy does once what a program does on a database it has not opened before (the indexes
+declared since the database was made, the default rows): it is the warm-up and is reported apart;
+the timed starts are the daily ones, on the database as the program left it.
 """
 import argparse
 import json
@@ -51,45 +54,46 @@ def start_xvfb():
     return xvfb, ":" + number
 
 
-def one_run(program, shop, display):
+def prepare(program, shop):
     work = tempfile.mkdtemp(prefix="tavlora-startup-")
+    for name in os.listdir(shop):
+        if name.startswith("RSDB.rsd"):
+            shutil.copy2(os.path.join(shop, name), work)
+    os.makedirs(os.path.join(work, "Log"), exist_ok=True)
+    exe = os.path.join(work, os.path.basename(program))
+    shutil.copy2(program, exe)
+    return work, exe
+
+
+def one_run(work, exe, display):
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    t0 = time.perf_counter()
+    errors = open(os.path.join(work, "stderr.txt"), "w+")
+    proc = subprocess.Popen([exe], cwd=work, env=env, stdout=subprocess.DEVNULL, stderr=errors)
+    screen_ms = login_ms = None
     try:
-        for name in os.listdir(shop):
-            if name.startswith("RSDB.rsd"):
-                shutil.copy2(os.path.join(shop, name), work)
-        os.makedirs(os.path.join(work, "Log"), exist_ok=True)
-        exe = os.path.join(work, os.path.basename(program))
-        shutil.copy2(program, exe)
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-        t0 = time.perf_counter()
-        errors = open(os.path.join(work, "stderr.txt"), "w+")
-        proc = subprocess.Popen([exe], cwd=work, env=env, stdout=subprocess.DEVNULL, stderr=errors)
-        screen_ms = login_ms = None
-        try:
-            while time.perf_counter() - t0 < 30:
-                if proc.poll() is not None:
-                    errors.seek(0)
-                    raise SystemExit("The program ended during start-up (status %d):\n%s" % (proc.returncode, errors.read()[-2000:]))
-                now = (time.perf_counter() - t0) * 1000.0
-                if screen_ms is None and visible(display, "TAVLORA"):
-                    screen_ms = now
-                if visible(display, "System Login"):
-                    login_ms = (time.perf_counter() - t0) * 1000.0
-                    break
-            if login_ms is None:
-                raise SystemExit("The log-in window did not show within 30 s.")
-            time.sleep(0.2)  # settled: what the window holds while the person types
-            peak = peak_kib(proc.pid)
-        finally:
-            proc.send_signal(signal.SIGTERM)
-            try:
-                proc.wait(5)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
-        return screen_ms, login_ms, peak
+        while time.perf_counter() - t0 < 30:
+            if proc.poll() is not None:
+                errors.seek(0)
+                raise SystemExit("The program ended during start-up (status %d):\n%s" % (proc.returncode, errors.read()[-2000:]))
+            now = (time.perf_counter() - t0) * 1000.0
+            if screen_ms is None and visible(display, "TAVLORA"):
+                screen_ms = now
+            if visible(display, "System Login"):
+                login_ms = (time.perf_counter() - t0) * 1000.0
+                break
+        if login_ms is None:
+            raise SystemExit("The log-in window did not show within 30 s.")
+        time.sleep(0.2)  # settled: what the window holds while the person types
+        peak = peak_kib(proc.pid)
     finally:
-        shutil.rmtree(work, ignore_errors=True)
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+    return screen_ms, login_ms, peak
 
 
 def record(name, values_ms):
@@ -106,18 +110,21 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     args = ap.parse_args()
     xvfb, display = start_xvfb()
+    work, exe = prepare(args.program, args.shop)
     try:
-        one_run(args.program, args.shop, display)  # warms the file cache
-        runs = [one_run(args.program, args.shop, display) for _ in range(args.runs)]
+        first = one_run(work, exe, display)  # the copy's first start; warms the file cache
+        runs = [one_run(work, exe, display) for _ in range(args.runs)]
     finally:
         xvfb.terminate()
         xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
     login = [r[1] for r in runs]
     screens = [r[0] for r in runs if r[0] is not None]
     benchmarks = [record("Startup/to-login-window", login),
                   record("Startup/to-login-window-without-the-300ms-timer", [v - LOGIN_TIMER_MS for v in login])]
     if screens:
         benchmarks.append(record("Startup/to-sales-screen", screens))
+    benchmarks.append(record("Startup/first-start-of-the-copy-to-login-window", [first[1]]))
     peaks = [r[2] for r in runs if r[2] is not None]
     out = {"context": {}, "benchmarks": benchmarks,
            "memory": [{"path": "Startup/peak-memory-at-login-window", "kib": max(peaks), "runs_kib": peaks,

@@ -4,6 +4,8 @@
 
 #include "data/modDBE_reference.h"
 
+#include <QHash>
+
 namespace {
 
 const QString kThreeLineEnds = QStringLiteral("\n\n\n");
@@ -32,7 +34,30 @@ QString App::itemTypeName(int code)
     }
 }
 
-QStringList App::itemSearchRow(const SqlStatement& rs)
+namespace {
+
+// The colour and size names of one read, looked up once per code rather than once per row.
+struct ReferenceNames {
+    QHash<int, QString> colors;
+    QHash<int, QString> sizes;
+
+    QString color(int code)
+    {
+        auto it = colors.find(code);
+        if (it == colors.end())
+            it = colors.insert(code, modDBE::getColor_Name(code));
+        return *it;
+    }
+    QString size(int code)
+    {
+        auto it = sizes.find(code);
+        if (it == sizes.end())
+            it = sizes.insert(code, modDBE::getSize_Name(code));
+        return *it;
+    }
+};
+
+QStringList searchRow(const SqlStatement& rs, ReferenceNames& names)
 {
     const QString id = intText(rs, "item_ID");
     const QString name = text(rs, "item_name");
@@ -41,8 +66,7 @@ QStringList App::itemSearchRow(const SqlStatement& rs)
     const int size = rs.intAt(QStringLiteral("size_code"));
 
     const QString description = (desc.isEmpty() ? name : desc) + kThreeLineEnds + QStringLiteral("ID: ") + id
-        + QStringLiteral(",Color: ") + modDBE::getColor_Name(color) + QStringLiteral(",Size: ")
-        + modDBE::getSize_Name(size);
+        + QStringLiteral(",Color: ") + names.color(color) + QStringLiteral(",Size: ") + names.size(size);
 
     return {id,
             name,
@@ -56,11 +80,20 @@ QStringList App::itemSearchRow(const SqlStatement& rs)
             intText(rs, "inactive_flag")};
 }
 
+}  // namespace
+
+QStringList App::itemSearchRow(const SqlStatement& rs)
+{
+    ReferenceNames names;
+    return searchRow(rs, names);
+}
+
 std::vector<QStringList> App::readItemSearchRows(SqlStatement& rs)
 {
     std::vector<QStringList> rows;
+    ReferenceNames names;
     while (rs.next())
-        rows.push_back(itemSearchRow(rs));
+        rows.push_back(searchRow(rs, names));
     return rows;
 }
 

@@ -146,23 +146,53 @@ static QSet<QString> liveColumns(SqlConnection& db, const Table& table)
     return names;
 }
 
+// The names of the indexes the live database has, folded for comparison.
+// False on a database error.
+static bool liveIndexes(SqlConnection& db, QSet<QString>& names)
+{
+    SqlStatement q = db.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    if (!q.isValid())
+        return false;
+    while (q.next())
+        names.insert(q.textAt(0).toLower());
+    return !q.failed();
+}
+
 bool ensureIndexes(SqlConnection& db)
 {
-    SqlTransaction tx(db);
-    if (!tx.started())
+    // Read first: a database that has every declared index is left alone, no write transaction is
+    // opened and nothing is committed.
+    QSet<QString> present;
+    if (!liveIndexes(db, present))
         return false;
+    QStringList missing;
     for (const Table& t : tables()) {
+        bool anyMissing = false;
+        for (const Index& index : t.indexes)
+            anyMissing = anyMissing || !present.contains(QString::fromLatin1(index.name).toLower());
+        if (!anyMissing)
+            continue;
         const QSet<QString> columns = liveColumns(db, t);  // empty when the table does not exist
         if (columns.isEmpty())
             continue;
         for (const Index& index : t.indexes) {
+            if (present.contains(QString::fromLatin1(index.name).toLower()))
+                continue;
             bool columnsPresent = true;
             for (const QString& name : indexColumnNames(index))
                 columnsPresent = columnsPresent && columns.contains(name.toLower());
-            if (columnsPresent && !db.execScript(indexSql(t, index)))
-                return false;
+            if (columnsPresent)
+                missing << indexSql(t, index);
         }
     }
+    if (missing.isEmpty())
+        return true;
+    SqlTransaction tx(db);
+    if (!tx.started())
+        return false;
+    for (const QString& sql : missing)
+        if (!db.execScript(sql))
+            return false;
     return tx.commit();
 }
 

@@ -202,19 +202,17 @@ WorkerThread::Finish frmSalesInvoice::ItemSearchThread_Run(const WorkerThread::R
     if (!modDBE::itemSearchModeOf(modeText, mode) || mode != modDBE::ItemSearchMode::Name)
         return {};
 
-    const qint64 count = modDBE::countItemSearch(mode, searchText);
-    if (count < 0 || run.cancelled())
+    // One pass over the names: the rows read are the count too (none found clears the list), so no
+    // separate count reads the name index a second time.
+    if (run.cancelled())
         return {};
-    std::vector<QStringList> rows;
-    if (count > 0) {
-        SqlStatement rs = modDBE::selectItemSearch(mode, searchText);
-        if (!rs.isValid())
-            return {};
-        rows = App::readItemSearchRows(rs);
-        if (rs.failed()) {
-            App::RSysDB().logError(QStringLiteral("frmSalesInvoice.ItemSearchThread_Run()"));
-            return {};
-        }
+    SqlStatement rs = modDBE::selectItemSearch(mode, searchText);
+    if (!rs.isValid())
+        return {};
+    std::vector<QStringList> rows = App::readItemSearchRows(rs);
+    if (rs.failed()) {
+        App::RSysDB().logError(QStringLiteral("frmSalesInvoice.ItemSearchThread_Run()"));
+        return {};
     }
     // On the main thread, in one step: the rows replace the list's rows, the first is selected.
     return [this, rows = std::move(rows)] {

@@ -193,7 +193,8 @@ int frmSalesInvoice::Prepare_Default_Database_Records()
 {
     const QString tag = QStringLiteral("frmsalesInvoice.Prepare_Default_Database_Records()");
     SqlConnection& db = App::RSysDB();
-    // -1 on a database error (logged), else the table's row count.
+    // -1 on a database error (logged), 0 for an empty table, else 1: one row is enough to know, so the
+    // customer table is not counted through at every start.
     const auto rowCount = [&](const char* sql) {
         SqlStatement q = db.prepare(QString::fromLatin1(sql));
         if (!q.next()) {
@@ -203,7 +204,7 @@ int frmSalesInvoice::Prepare_Default_Database_Records()
         return q.intAt(QStringLiteral("counter"));
     };
 
-    const int currencies = rowCount("select count(*) counter from Currency_Master");
+    const int currencies = rowCount("select exists(select 1 from Currency_Master) counter");
     if (currencies < 0)
         return 0;
     if (currencies == 0) {
@@ -215,7 +216,7 @@ int frmSalesInvoice::Prepare_Default_Database_Records()
         modDBE::Insert_Currency_Master(CurrencyMaster);
     }
 
-    const int customers = rowCount("select count(*) counter from Customer_Master");
+    const int customers = rowCount("select exists(select 1 from Customer_Master) counter");
     if (customers < 0)
         return 0;
     if (customers == 0) {
@@ -235,7 +236,7 @@ int frmSalesInvoice::Prepare_Default_Database_Records()
         modDBE::Insert_Customer_Master(CustMaster);
     }
 
-    const int terms = rowCount("select count(*) counter from payment_terms");
+    const int terms = rowCount("select exists(select 1 from payment_terms) counter");
     if (terms < 0)
         return 0;
     if (terms == 0) {
@@ -246,7 +247,7 @@ int frmSalesInvoice::Prepare_Default_Database_Records()
         modDBE::Insert_Payment_Terms_Master(PaymentTerm);
     }
 
-    const int vendors = rowCount("select count(*) counter from vendor_master");
+    const int vendors = rowCount("select exists(select 1 from vendor_master) counter");
     if (vendors < 0)
         return 0;
     if (vendors == 0) {

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/InstallationKey.h"
 #include "app/PasswordHash.h"
 #include "data/DatabaseCreator.h"
 #include "data/Schema.h"
@@ -8,6 +9,7 @@
 #include <QMap>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -325,4 +327,31 @@ TEST(Schema, EnsureIndexesAddsMissingIndexesOnlyWhereTheColumnsExist)
     EXPECT_FALSE(db.inTransaction());
     // A second run finds nothing to do.
     EXPECT_TRUE(Schema::ensureIndexes(db));
+}
+
+// With every index in place the start-up's index check only reads: it succeeds even while another
+// connection holds the write lock, and commits nothing.
+TEST(Schema, EnsureIndexesTakesNoWriteLockWhenNothingIsMissing)
+{
+    TempInstall install;
+    SqlConnection& db = App::RSysDB();
+    InstallationKey::ReadResult key = InstallationKey::read();
+    ASSERT_TRUE(key.ok);
+    SqlConnection writer;
+    ASSERT_TRUE(writer.open(install.databasePath(), &key.key));
+    ASSERT_TRUE(writer.execScript("BEGIN IMMEDIATE;"));
+    sqlite3_busy_timeout(db.handle(), 0);
+
+    EXPECT_TRUE(Schema::ensureIndexes(db));
+    EXPECT_FALSE(db.inTransaction());
+
+    // A missing index still needs the lock: refused while the other connection writes, added after.
+    ASSERT_TRUE(writer.execScript("DROP INDEX idx_item_master_name_void;"));
+    ASSERT_TRUE(writer.execScript("COMMIT;"));
+    ASSERT_TRUE(writer.execScript("BEGIN IMMEDIATE;"));
+    EXPECT_FALSE(Schema::ensureIndexes(db));
+    ASSERT_TRUE(writer.execScript("COMMIT;"));
+    ASSERT_TRUE(Schema::ensureIndexes(db));
+    EXPECT_TRUE(liveIndexes(db, "item_master").contains("idx_item_master_name_void"));
+    sqlite3_busy_timeout(db.handle(), 10000);
 }
