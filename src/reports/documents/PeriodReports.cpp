@@ -20,11 +20,6 @@ const QString kLeft = QStringLiteral("left");
 const QString kLeftCapital = QStringLiteral("Left");
 const QString kRight = QStringLiteral("right");
 
-QString builderTag(const char* name)
-{
-    return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
-}
-
 QString sqlDayOf(double seconds)
 {
     return modGlobal::toSqlDate(seconds);
@@ -59,6 +54,17 @@ struct Roll {
 };
 const Roll k80{true, 8};
 const Roll k57{false, 6};
+
+// The four papers of every period report: A4 and A5 sheets, 80 and 57 mm rolls.
+struct Paper {
+    bool isRoll;
+    bool a4;
+    Roll roll;
+};
+const Paper kA4{false, true, k80};
+const Paper kA5{false, false, k80};
+const Paper k72{true, false, k80};
+const Paper k60{true, false, k57};
 
 void text(VedozAzuzov& report, const QString& line, int size, bool bold)
 {
@@ -125,13 +131,9 @@ QString printDate()
 
 // ---- end of day ---------------------------------------------------------------------------------
 
-int endOfDaySheet(double day, bool printDirect, VedozAzuzov& report, bool a4, const char* name)
+void endOfDaySheet(DocumentFrame& frame, const DocumentRow& company, const EndOfDay& data, double day, bool a4)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    EndOfDay data;
-    if (!readCompany(frame, company) || !readEndOfDay(modGlobal::dateOfSeconds(day), frame.tag(), data))
-        return 0;
+    VedozAzuzov& report = frame.report();
     frame.start(sheet(a4, a4 ? 10 : 5));
     sheetHead(frame, company, {QStringLiteral("End Of Day Report"), QStringLiteral("Date : ") + sqlDayOf(day)});
     report.writeBreakMM(2, false);
@@ -154,17 +156,11 @@ int endOfDaySheet(double day, bool printDirect, VedozAzuzov& report, bool a4, co
          true);
     text(report, QStringLiteral(" Total Tax Amount: ") + masked(data.tax, Mask::Signed), 10, true);
     text(report, QStringLiteral(" Net Invoice Amount: ") + masked(data.netInvoice, Mask::Signed), 10, true);
-    frame.finish(printDirect);
-    return 0;
 }
 
-int endOfDayRoll(double day, bool printDirect, VedozAzuzov& report, const Roll& roll, const char* name)
+void endOfDayRoll(DocumentFrame& frame, const DocumentRow& company, const EndOfDay& data, double day, const Roll& roll)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    EndOfDay data;
-    if (!readCompany(frame, company) || !readEndOfDay(modGlobal::dateOfSeconds(day), frame.tag(), data))
-        return 0;
+    VedozAzuzov& report = frame.report();
     frame.start(roll.paper(), 2);
     rollHead(frame, company, roll.head(roll.pick(37, 27), roll.pick(30, 25)), QStringLiteral("End Of Day Report"),
              {QStringLiteral("Date : ") + sqlDayOf(day)});
@@ -186,8 +182,6 @@ int endOfDayRoll(double day, bool printDirect, VedozAzuzov& report, const Roll& 
     text(report, QStringLiteral(" Total Tax Amount: ") + masked(data.tax, Mask::Signed), roll.size, true);
     text(report, QStringLiteral(" Net Invoice Amount: ") + masked(data.netInvoice, Mask::Signed), roll.size, true);
     report.writeBreakMM(1, false);
-    frame.finish(printDirect);
-    return 0;
 }
 
 // ---- income statement ---------------------------------------------------------------------------
@@ -243,13 +237,9 @@ void incomeBody(DocumentFrame& frame, const IncomeStatementFigures& f, const Fig
     report.writeBreakMM(look.closingBreak, false);
 }
 
-int incomeSheet(double from, double to, bool printDirect, VedozAzuzov& report, bool a4, const char* name)
+void incomeSheet(DocumentFrame& frame, const DocumentRow& company, const IncomeStatementFigures& figures, double from,
+                 double to, bool a4)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    IncomeStatementFigures figures;
-    if (!readCompany(frame, company) || !readIncomeStatementFigures(from, to, frame.tag(), figures))
-        return 0;
     frame.start(sheet(a4, 10));
     sheetHead(frame, company,
               {QStringLiteral("Income Statement"), printDate(), QString(), QStringLiteral("Statement Date Range"),
@@ -258,17 +248,11 @@ int incomeSheet(double from, double to, bool printDirect, VedozAzuzov& report, b
     incomeBody(frame, figures,
                {110, 30, 30, 10, true, 2, 5, 5, QStringLiteral("Merchandise Inventory"),
                 QStringLiteral("Total Merchandise Handed")});
-    frame.finish(printDirect);
-    return 0;
 }
 
-int incomeRoll(double from, double to, bool printDirect, VedozAzuzov& report, const Roll& roll, const char* name)
+void incomeRoll(DocumentFrame& frame, const DocumentRow& company, const IncomeStatementFigures& figures, double from,
+                double to, const Roll& roll)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    IncomeStatementFigures figures;
-    if (!readCompany(frame, company) || !readIncomeStatementFigures(from, to, frame.tag(), figures))
-        return 0;
     frame.start(roll.paper(), 0.5);
     rollHead(frame, company, roll.head(roll.pick(37, 27), roll.pick(30, 25)), QStringLiteral("Income Statement"),
              {printDate(), QStringLiteral("Statement Date Range"),
@@ -277,19 +261,14 @@ int incomeRoll(double from, double to, bool printDirect, VedozAzuzov& report, co
     incomeBody(frame, figures,
                {18, roll.pick(24, 17), roll.pick(25, 17), roll.size, false, 0.5, 0.5, 0.5, QStringLiteral("Inventory"),
                 QStringLiteral("Total Handed")});
-    frame.finish(printDirect);
-    return 0;
 }
 
 // ---- calendar day -------------------------------------------------------------------------------
 
-int calendarSheet(double day, bool printDirect, VedozAzuzov& report, bool a4, const char* name)
+void calendarSheet(DocumentFrame& frame, const DocumentRow& company, const QList<CalendarDayLine>& lines, double day,
+                   bool a4)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    QList<CalendarDayLine> lines;
-    if (!readCompany(frame, company) || !readCalendarDay(modGlobal::dateOfSeconds(day), frame.tag(), lines))
-        return 0;
+    VedozAzuzov& report = frame.report();
     frame.start(sheet(a4, 10));
     sheetHead(frame, company, {QStringLiteral("Calendar Events"), QStringLiteral("Date : ") + sqlDayOf(day)});
     report.writeBreakMM(2, false);
@@ -305,17 +284,12 @@ int calendarSheet(double day, bool printDirect, VedozAzuzov& report, bool a4, co
         table.row({l.documentNo, l.itemName, l.quantity, masked(l.unitPrice, Mask::Unsigned),
                    masked(l.discount, Mask::Unsigned), masked(l.amount, Mask::Unsigned)});
     table.close({0, 5});
-    frame.finish(printDirect);
-    return 0;
 }
 
-int calendarRoll(double day, bool printDirect, VedozAzuzov& report, const Roll& roll, const char* name)
+void calendarRoll(DocumentFrame& frame, const DocumentRow& company, const QList<CalendarDayLine>& lines, double day,
+                  const Roll& roll)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    QList<CalendarDayLine> lines;
-    if (!readCompany(frame, company) || !readCalendarDay(modGlobal::dateOfSeconds(day), frame.tag(), lines))
-        return 0;
+    VedozAzuzov& report = frame.report();
     frame.start(roll.paper(), 0.5);
     rollHead(frame, company, roll.head(roll.pick(37, 27), roll.pick(30, 25)), QStringLiteral("Calendar Events"),
              {QStringLiteral("Date : ") + sqlDayOf(day)});
@@ -328,20 +302,13 @@ int calendarRoll(double day, bool printDirect, VedozAzuzov& report, const Roll& 
     for (const CalendarDayLine& l : lines)
         table.row({l.documentNo, l.itemName, l.quantity});
     table.close({0, 5});
-    frame.finish(printDirect);
-    return 0;
 }
 
 // ---- end of shift -------------------------------------------------------------------------------
 
-int endOfShiftSheet(SqlStatement& set, double from, double to, bool printDirect, VedozAzuzov& report, bool a4,
-                    const char* name)
+void endOfShiftSheet(DocumentFrame& frame, const DocumentRow& company, const QList<DocumentRow>& rows, double from,
+                     double to, bool a4)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    QList<DocumentRow> rows;
-    if (!readCompany(frame, company) || !readSet(frame, set, rows))
-        return 0;
     frame.start(sheet(a4, 5));
     sheetHead(frame, company,
               {QStringLiteral("End Of Shift Report"), QString(), QStringLiteral("Fr : ") + modGlobal::toSqlDateTime(from),
@@ -359,18 +326,11 @@ int endOfShiftSheet(SqlStatement& set, double from, double to, bool printDirect,
                    money(r.number("SumDiscount")), money(r.number("SumTax")), money(r.number("SumTotal")),
                    money(r.number("SumNetSale"))});
     table.close({0, 5});
-    frame.finish(printDirect);
-    return 0;
 }
 
-int endOfShiftRoll(SqlStatement& set, double from, double to, bool printDirect, VedozAzuzov& report,
-                   const Roll& roll, const char* name)
+void endOfShiftRoll(DocumentFrame& frame, const DocumentRow& company, const QList<DocumentRow>& rows, double from,
+                    double to, const Roll& roll)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    QList<DocumentRow> rows;
-    if (!readCompany(frame, company) || !readSet(frame, set, rows))
-        return 0;
     frame.start(roll.paper(), 2);
     rollHead(frame, company, roll.head(roll.pick(65, 50), 2), QStringLiteral("Report Type : End Of Shift Report"),
              {QStringLiteral("From: ") + modGlobal::toSqlDateTime(from) + QStringLiteral(" To: ")
@@ -385,8 +345,6 @@ int endOfShiftRoll(SqlStatement& set, double from, double to, bool printDirect, 
         table.row({getUserMaster_User_Name(r.whole("employee_id")), money(r.number("SumSubTotal")),
                    money(r.number("SumDiscount")), money(r.number("SumNetSale"))});
     table.close({0, 1});
-    frame.finish(printDirect);
-    return 0;
 }
 
 // ---- sales statistics ---------------------------------------------------------------------------
@@ -451,32 +409,18 @@ void statisticRollTables(DocumentFrame& frame, const SalesStatistic& data, const
     statisticRows(rental, data.rental);
 }
 
-int itemStatisticSheet(double from, double to, bool printDirect, VedozAzuzov& report, bool a4, const char* name)
+void itemStatisticSheet(DocumentFrame& frame, const DocumentRow& company, const SalesStatistic& data, double from,
+                        double to, bool a4)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    SalesStatistic data;
-    if (!readCompany(frame, company)
-        || !readItemSalesStatistic(modGlobal::dateOfSeconds(from), modGlobal::dateOfSeconds(to), frame.tag(), data))
-        return 0;
     frame.start(sheet(a4, 5));
     sheetHead(frame, company,
               {QStringLiteral("Sales Statistic"), QString(), QStringLiteral("Fr : ") + sqlDayOf(from),
                QStringLiteral("To : ") + sqlDayOf(to)});
     statisticSheetTables(frame, data);
-    frame.finish(printDirect);
-    return 0;
 }
 
-int itemStatisticRoll(double from, double to, bool printDirect, VedozAzuzov& report, const Roll& roll,
-                      const char* name)
+void itemStatisticRoll(DocumentFrame& frame, const DocumentRow& company, const SalesStatistic& data, const Roll& roll)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    SalesStatistic data;
-    if (!readCompany(frame, company)
-        || !readItemSalesStatistic(modGlobal::dateOfSeconds(from), modGlobal::dateOfSeconds(to), frame.tag(), data))
-        return 0;
     frame.start(roll.paper(), 2);
     rollHead(frame, company, roll.head(roll.pick(60, 50), roll.pick(7, 2)), QStringLiteral("Sales Statistic Report"),
              {printDate()});
@@ -484,21 +428,12 @@ int itemStatisticRoll(double from, double to, bool printDirect, VedozAzuzov& rep
                         {QStringLiteral("Non-Rental"), QStringLiteral("Sold"), QStringLiteral("Rental"),
                          QStringLiteral("Cnt."), roll.pick(15, 12), roll.pick(44, 34), roll.pick(8, 6),
                          ListShade::White});
-    frame.finish(printDirect);
-    return 0;
 }
 
-int clientStatisticSheet(double from, double to, int customerId, bool printDirect, VedozAzuzov& report, bool a4,
-                         const char* name)
+void clientStatisticSheet(DocumentFrame& frame, const DocumentRow& company, const SalesStatistic& data, double from,
+                          double to, const QString& customer, bool a4)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    SalesStatistic data;
-    if (!readCompany(frame, company)
-        || !readClientSalesStatistic(modGlobal::dateOfSeconds(from), modGlobal::dateOfSeconds(to), customerId,
-                                     frame.tag(), data))
-        return 0;
-    const QString customer = getCustomerName(customerId);
+    VedozAzuzov& report = frame.report();
     frame.start(sheet(a4, 5));
     sheetHead(frame, company,
               {QStringLiteral("Client Sales Statistic Report"), QString(), QStringLiteral("Fr : ") + sqlDayOf(from),
@@ -506,21 +441,12 @@ int clientStatisticSheet(double from, double to, int customerId, bool printDirec
     text(report, QStringLiteral("Customer Name: ") + customer, 10, true);
     report.writeBreakMM(2, false);
     statisticSheetTables(frame, data);
-    frame.finish(printDirect);
-    return 0;
 }
 
-int clientStatisticRoll(double from, double to, int customerId, bool printDirect, VedozAzuzov& report,
-                        const Roll& roll, const char* name)
+void clientStatisticRoll(DocumentFrame& frame, const DocumentRow& company, const SalesStatistic& data,
+                         const QString& customer, const Roll& roll)
 {
-    DocumentFrame frame(report, builderTag(name));
-    DocumentRow company;
-    SalesStatistic data;
-    if (!readCompany(frame, company)
-        || !readClientSalesStatistic(modGlobal::dateOfSeconds(from), modGlobal::dateOfSeconds(to), customerId,
-                                     frame.tag(), data))
-        return 0;
-    const QString customer = getCustomerName(customerId);
+    VedozAzuzov& report = frame.report();
     frame.start(roll.paper(), 2);
     rollHead(frame, company, roll.head(roll.pick(62, 50), roll.pick(5, 2)),
              QStringLiteral("Client Sales Statistic Report"), {printDate()});
@@ -530,6 +456,105 @@ int clientStatisticRoll(double from, double to, int customerId, bool printDirect
                         {QStringLiteral("Non-Rental:"), QStringLiteral("Sold Qty."), QStringLiteral("Rental:"),
                          QStringLiteral("Count"), roll.pick(18, 13), roll.pick(35, 29), roll.pick(14, 10),
                          ListShade::Zebra});
+}
+
+// ---- one builder on a paper ---------------------------------------------------------------------
+
+// The company row and the report's own rows are read first: a database error is logged under the
+// builder's tag and leaves the engine untouched.
+int endOfDay(double day, bool printDirect, VedozAzuzov& report, const Paper& paper, const char* name)
+{
+    DocumentFrame frame(report, builderTag(name));
+    DocumentRow company;
+    EndOfDay data;
+    if (!readCompany(frame, company) || !readEndOfDay(modGlobal::dateOfSeconds(day), frame.tag(), data))
+        return 0;
+    if (paper.isRoll)
+        endOfDayRoll(frame, company, data, day, paper.roll);
+    else
+        endOfDaySheet(frame, company, data, day, paper.a4);
+    frame.finish(printDirect);
+    return 0;
+}
+
+int income(double from, double to, bool printDirect, VedozAzuzov& report, const Paper& paper, const char* name)
+{
+    DocumentFrame frame(report, builderTag(name));
+    DocumentRow company;
+    IncomeStatementFigures figures;
+    if (!readCompany(frame, company) || !readIncomeStatementFigures(from, to, frame.tag(), figures))
+        return 0;
+    if (paper.isRoll)
+        incomeRoll(frame, company, figures, from, to, paper.roll);
+    else
+        incomeSheet(frame, company, figures, from, to, paper.a4);
+    frame.finish(printDirect);
+    return 0;
+}
+
+int calendar(double day, bool printDirect, VedozAzuzov& report, const Paper& paper, const char* name)
+{
+    DocumentFrame frame(report, builderTag(name));
+    DocumentRow company;
+    QList<CalendarDayLine> lines;
+    if (!readCompany(frame, company) || !readCalendarDay(modGlobal::dateOfSeconds(day), frame.tag(), lines))
+        return 0;
+    if (paper.isRoll)
+        calendarRoll(frame, company, lines, day, paper.roll);
+    else
+        calendarSheet(frame, company, lines, day, paper.a4);
+    frame.finish(printDirect);
+    return 0;
+}
+
+int endOfShift(SqlStatement& set, double from, double to, bool printDirect, VedozAzuzov& report, const Paper& paper,
+               const char* name)
+{
+    DocumentFrame frame(report, builderTag(name));
+    DocumentRow company;
+    QList<DocumentRow> rows;
+    if (!readCompany(frame, company) || !readSet(frame, set, rows))
+        return 0;
+    if (paper.isRoll)
+        endOfShiftRoll(frame, company, rows, from, to, paper.roll);
+    else
+        endOfShiftSheet(frame, company, rows, from, to, paper.a4);
+    frame.finish(printDirect);
+    return 0;
+}
+
+int itemStatistic(double from, double to, bool printDirect, VedozAzuzov& report, const Paper& paper,
+                  const char* name)
+{
+    DocumentFrame frame(report, builderTag(name));
+    DocumentRow company;
+    SalesStatistic data;
+    if (!readCompany(frame, company)
+        || !readItemSalesStatistic(modGlobal::dateOfSeconds(from), modGlobal::dateOfSeconds(to), frame.tag(), data))
+        return 0;
+    if (paper.isRoll)
+        itemStatisticRoll(frame, company, data, paper.roll);
+    else
+        itemStatisticSheet(frame, company, data, from, to, paper.a4);
+    frame.finish(printDirect);
+    return 0;
+}
+
+int clientStatistic(double from, double to, int customerId, bool printDirect, VedozAzuzov& report,
+                    const Paper& paper, const char* name)
+{
+    DocumentFrame frame(report, builderTag(name));
+    DocumentRow company;
+    SalesStatistic data;
+    if (!readCompany(frame, company)
+        || !readClientSalesStatistic(modGlobal::dateOfSeconds(from), modGlobal::dateOfSeconds(to), customerId,
+                                     frame.tag(), data))
+        return 0;
+    const QString customer = getCustomerName(customerId);
+    if (paper.isRoll)
+        clientStatisticRoll(frame, company, data, customer, paper.roll);
+    else
+        clientStatisticSheet(frame, company, data, from, to, customer, paper.a4);
     frame.finish(printDirect);
     return 0;
 }
@@ -540,116 +565,116 @@ int clientStatisticRoll(double from, double to, int customerId, bool printDirect
 
 int setReport_EndOfDay_A4(double day, bool printDirect, VedozAzuzov& report, int)
 {
-    return endOfDaySheet(day, printDirect, report, true, "setReport_EndOfDay_A4");
+    return endOfDay(day, printDirect, report, kA4, "setReport_EndOfDay_A4");
 }
 int setReport_EndOfDay_A5(double day, bool printDirect, VedozAzuzov& report, int)
 {
-    return endOfDaySheet(day, printDirect, report, false, "setReport_EndOfDay_A5");
+    return endOfDay(day, printDirect, report, kA5, "setReport_EndOfDay_A5");
 }
 int setReport_EndOfDay_72(double day, bool printDirect, VedozAzuzov& report, int)
 {
-    return endOfDayRoll(day, printDirect, report, k80, "setReport_EndOfDay_72");
+    return endOfDay(day, printDirect, report, k72, "setReport_EndOfDay_72");
 }
 int setReport_EndOfDay_60(double day, bool printDirect, VedozAzuzov& report, int)
 {
-    return endOfDayRoll(day, printDirect, report, k57, "setReport_EndOfDay_60");
+    return endOfDay(day, printDirect, report, k60, "setReport_EndOfDay_60");
 }
 
 int setReport_Income_Statement_A4(double from, double to, bool printDirect, VedozAzuzov& report, int)
 {
-    return incomeSheet(from, to, printDirect, report, true, "setReport_Income_Statement_A4");
+    return income(from, to, printDirect, report, kA4, "setReport_Income_Statement_A4");
 }
 int setReport_Income_Statement_A5(double from, double to, bool printDirect, VedozAzuzov& report, int)
 {
-    return incomeSheet(from, to, printDirect, report, false, "setReport_Income_Statement_A5");
+    return income(from, to, printDirect, report, kA5, "setReport_Income_Statement_A5");
 }
 int setReport_Income_Statement_72(double from, double to, bool printDirect, VedozAzuzov& report, int)
 {
-    return incomeRoll(from, to, printDirect, report, k80, "setReport_Income_Statement_72");
+    return income(from, to, printDirect, report, k72, "setReport_Income_Statement_72");
 }
 int setReport_Income_Statement_60(double from, double to, bool printDirect, VedozAzuzov& report, int)
 {
-    return incomeRoll(from, to, printDirect, report, k57, "setReport_Income_Statement_60");
+    return income(from, to, printDirect, report, k60, "setReport_Income_Statement_60");
 }
 
 int setReport_CalendarEvent_DateClicked_A4(double day, bool printDirect, VedozAzuzov& report, int)
 {
-    return calendarSheet(day, printDirect, report, true, "setReport_CalendarEvent_DateClicked_A4");
+    return calendar(day, printDirect, report, kA4, "setReport_CalendarEvent_DateClicked_A4");
 }
 int setReport_CalendarEvent_DateClicked_A5(double day, bool printDirect, VedozAzuzov& report, int)
 {
-    return calendarSheet(day, printDirect, report, false, "setReport_CalendarEvent_DateClicked_A5");
+    return calendar(day, printDirect, report, kA5, "setReport_CalendarEvent_DateClicked_A5");
 }
 int setReport_CalendarEvent_DateClicked_72(double day, bool printDirect, VedozAzuzov& report, int)
 {
-    return calendarRoll(day, printDirect, report, k80, "setReport_CalendarEvent_DateClicked_72");
+    return calendar(day, printDirect, report, k72, "setReport_CalendarEvent_DateClicked_72");
 }
 int setReport_CalendarEvent_DateClicked_60(double day, bool printDirect, VedozAzuzov& report, int)
 {
-    return calendarRoll(day, printDirect, report, k57, "setReport_CalendarEvent_DateClicked_60");
+    return calendar(day, printDirect, report, k60, "setReport_CalendarEvent_DateClicked_60");
 }
 
 int setReport_EndOfShift_A4(SqlStatement& staffSums, double from, double to, bool printDirect, VedozAzuzov& report,
                             int)
 {
-    return endOfShiftSheet(staffSums, from, to, printDirect, report, true, "setReport_EndOfShift_A4");
+    return endOfShift(staffSums, from, to, printDirect, report, kA4, "setReport_EndOfShift_A4");
 }
 int setReport_EndOfShift_A5(SqlStatement& staffSums, double from, double to, bool printDirect, VedozAzuzov& report,
                             int)
 {
-    return endOfShiftSheet(staffSums, from, to, printDirect, report, false, "setReport_EndOfShift_A5");
+    return endOfShift(staffSums, from, to, printDirect, report, kA5, "setReport_EndOfShift_A5");
 }
 int setReport_EndOfShift_72(SqlStatement& staffSums, double from, double to, bool printDirect, VedozAzuzov& report,
                             int)
 {
-    return endOfShiftRoll(staffSums, from, to, printDirect, report, k80, "setReport_EndOfShift_72");
+    return endOfShift(staffSums, from, to, printDirect, report, k72, "setReport_EndOfShift_72");
 }
 int setReport_EndOfShift_60(SqlStatement& staffSums, double from, double to, bool printDirect, VedozAzuzov& report,
                             int)
 {
-    return endOfShiftRoll(staffSums, from, to, printDirect, report, k57, "setReport_EndOfShift_60");
+    return endOfShift(staffSums, from, to, printDirect, report, k60, "setReport_EndOfShift_60");
 }
 
 int setReport_Item_Sales_Statistic_Report_A4(double from, double to, bool printDirect, VedozAzuzov& report, int)
 {
-    return itemStatisticSheet(from, to, printDirect, report, true, "setReport_Item_Sales_Statistic_Report_A4");
+    return itemStatistic(from, to, printDirect, report, kA4, "setReport_Item_Sales_Statistic_Report_A4");
 }
 int setReport_Item_Sales_Statistic_Report_A5(double from, double to, bool printDirect, VedozAzuzov& report, int)
 {
-    return itemStatisticSheet(from, to, printDirect, report, false, "setReport_Item_Sales_Statistic_Report_A5");
+    return itemStatistic(from, to, printDirect, report, kA5, "setReport_Item_Sales_Statistic_Report_A5");
 }
 int setReport_Item_Sales_Statistic_Report_72(double from, double to, bool printDirect, VedozAzuzov& report, int)
 {
-    return itemStatisticRoll(from, to, printDirect, report, k80, "setReport_Item_Sales_Statistic_Report_72");
+    return itemStatistic(from, to, printDirect, report, k72, "setReport_Item_Sales_Statistic_Report_72");
 }
 int setReport_Item_Sales_Statistic_Report_60(double from, double to, bool printDirect, VedozAzuzov& report, int)
 {
-    return itemStatisticRoll(from, to, printDirect, report, k57, "setReport_Item_Sales_Statistic_Report_60");
+    return itemStatistic(from, to, printDirect, report, k60, "setReport_Item_Sales_Statistic_Report_60");
 }
 
 int setReport_Item_Client_Sales_Statistic_Report_A4(double from, double to, int customerId, bool printDirect,
                                                     VedozAzuzov& report, int)
 {
-    return clientStatisticSheet(from, to, customerId, printDirect, report, true,
-                                "setReport_Item_Client_Sales_Statistic_Report_A4");
+    return clientStatistic(from, to, customerId, printDirect, report, kA4,
+                           "setReport_Item_Client_Sales_Statistic_Report_A4");
 }
 int setReport_Item_Client_Sales_Statistic_Report_A5(double from, double to, int customerId, bool printDirect,
                                                     VedozAzuzov& report, int)
 {
-    return clientStatisticSheet(from, to, customerId, printDirect, report, false,
-                                "setReport_Item_Client_Sales_Statistic_Report_A5");
+    return clientStatistic(from, to, customerId, printDirect, report, kA5,
+                           "setReport_Item_Client_Sales_Statistic_Report_A5");
 }
 int setReport_Item_Client_Sales_Statistic_Report_72(double from, double to, int customerId, bool printDirect,
                                                     VedozAzuzov& report, int)
 {
-    return clientStatisticRoll(from, to, customerId, printDirect, report, k80,
-                               "setReport_Item_Client_Sales_Statistic_Report_72");
+    return clientStatistic(from, to, customerId, printDirect, report, k72,
+                           "setReport_Item_Client_Sales_Statistic_Report_72");
 }
 int setReport_Item_Client_Sales_Statistic_Report_60(double from, double to, int customerId, bool printDirect,
                                                     VedozAzuzov& report, int)
 {
-    return clientStatisticRoll(from, to, customerId, printDirect, report, k57,
-                               "setReport_Item_Client_Sales_Statistic_Report_60");
+    return clientStatistic(from, to, customerId, printDirect, report, k60,
+                           "setReport_Item_Client_Sales_Statistic_Report_60");
 }
 
 }  // namespace modDBE
