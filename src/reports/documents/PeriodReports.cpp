@@ -104,17 +104,7 @@ void rollHead(DocumentFrame& frame, const DocumentRow& company, const RollHeadLo
     VedozAzuzov& report = frame.report();
     const CellStyle def = rollDefault();
     const double padding = frame.paper().tablePadding, border = frame.paper().tableBorder;
-    report.TableStartMM(padding, border, kWhite, def);
-    const QStringList company7{company.text("company_name"),
-                               company.text("company_address"),
-                               company.text("company_postal") + QLatin1Char(' ') + company.text("company_city"),
-                               company.text("company_state") + QLatin1Char(' ') + company.text("company_country"),
-                               QStringLiteral("Email: ") + company.text("company_email"),
-                               QStringLiteral("Phone: ") + company.text("company_phone"),
-                               QStringLiteral("Fax: ") + company.text("company_fax")};
-    for (int i = 0; i < company7.size(); ++i)
-        report.writeTableMM(
-            cellOf(def, look.width, company7.at(i), {{"size", i == 0 ? look.nameSize : look.textSize}}));
+    rollCompanyBlock(frame, company, look);
     report.TableStartMM(padding, border, kWhite, def);
     report.writeTableMM(cellOf(def, look.titleWidth, title, {{"size", look.textSize}, {"is_bold", true}}),
                         cellOf(def, look.numberWidth, QString(), {{"size", look.textSize}, {"is_bold", true}}));
