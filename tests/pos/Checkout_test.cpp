@@ -66,6 +66,24 @@ protected:
     }
 
     bool checkOut() { return screen->cmdCheckOut_MouseDown(0, 0); }
+
+    // A new booking of two of item 2001 (20.00), confirmed with an 8.00 cash deposit, printing
+    // nothing.
+    void bookTwoPayingDeposit()
+    {
+        itemtest::addItem(2001, "1", "FIFO");
+        screen->Current_Form_Type = "BOOKING";
+        screen->lbBooking_Detail_List->AddRow(lineRow(2001, "STOCK_SALES", 2, 10, 0, 20));
+        for (QLabel* l : {screen->lbSubTotal, screen->lbTotalAmt, screen->lbBalanceAmt})
+            l->setText("20.00");
+        messages.answer(1);  // Confirm
+        messages.answer(1);  // Pay the deposit
+        messages.answer(2);  // no print
+        payWhenAsked(&frmPayment::lbCash_MouseDown, "8");
+        EXPECT_FALSE(checkOut());
+        flushDeletes();
+    }
+
     static double invoiceValue(const char* column)
     {
         return value(QStringLiteral("select %1 from sales_invoice_master where sales_inv_id = 1000").arg(column))
@@ -337,18 +355,7 @@ TEST_F(CheckoutTest, AFailedPurchaseOrderLineKeepsNoHeader)
 
 TEST_F(CheckoutTest, ANewBookingIsStoredTakesADepositAndQueuesItsMail)
 {
-    itemtest::addItem(2001, "1", "FIFO");
-    screen->Current_Form_Type = "BOOKING";
-    screen->lbBooking_Detail_List->AddRow(lineRow(2001, "STOCK_SALES", 2, 10, 0, 20));
-    for (QLabel* l : {screen->lbSubTotal, screen->lbTotalAmt, screen->lbBalanceAmt})
-        l->setText("20.00");
-    messages.answer(1);  // Confirm
-    messages.answer(1);  // Pay the deposit
-    messages.answer(2);  // no print
-    payWhenAsked(&frmPayment::lbCash_MouseDown, "8");
-
-    EXPECT_FALSE(checkOut());
-    flushDeletes();
+    bookTwoPayingDeposit();
 
     EXPECT_EQ(dialogs().at(0), "Do you confirm to create this booking now ?");
     EXPECT_EQ(value("select booking_no || '|' || booking_total_amount || '|' || employee_id from booking_master")
@@ -377,17 +384,7 @@ TEST_F(CheckoutTest, AFailedBookingLineKeepsNoBooking)
 
 TEST_F(CheckoutTest, ASavedBookingTakesDepositsRefundsThemAllAndRefusesOnceInvoiced)
 {
-    itemtest::addItem(2001, "1", "FIFO");
-    screen->Current_Form_Type = "BOOKING";
-    screen->lbBooking_Detail_List->AddRow(lineRow(2001, "STOCK_SALES", 2, 10, 0, 20));
-    for (QLabel* l : {screen->lbSubTotal, screen->lbTotalAmt, screen->lbBalanceAmt})
-        l->setText("20.00");
-    messages.answer(1);  // Confirm
-    messages.answer(1);  // Pay the deposit
-    messages.answer(2);  // no print
-    payWhenAsked(&frmPayment::lbCash_MouseDown, "8");
-    EXPECT_FALSE(checkOut());
-    flushDeletes();
+    bookTwoPayingDeposit();
     ASSERT_EQ(screen->lbBkg_No->text(), "1000");
 
     // Saved: a second deposit, the receipt print question, one more mail row.
