@@ -256,8 +256,7 @@ TEST_F(BookingDocumentTest, RollsPrintNetPricesUnsignedAmountsAndTheirOwnSizes)
         VedozAzuzov report;
         EXPECT_EQ(r.build(1000, false, report, 100), 0);
         ASSERT_TRUE(report.state().finished);
-        EXPECT_EQ(report.state().PaperWidth, report.mm2px(r.width));
-        EXPECT_EQ(report.preview().zoom, 100);
+        expectRollHead(report, r.width, r.nameSize, "Booking/Quotation", "BKG1000");
         const ReportPage& page = report.page(0);
 
         // The booking rolls start 0.5 mm under the top, the invoice rolls 2 mm.
@@ -266,11 +265,6 @@ TEST_F(BookingDocumentTest, RollsPrintNetPricesUnsignedAmountsAndTheirOwnSizes)
         EXPECT_EQ(find(invoice.page(0), "Tavlora Rentals")->top - find(page, "Tavlora Rentals")->top,
                   report.mm2px(2) - report.mm2px(0.5));
 
-        EXPECT_EQ(find(page, "Tavlora Rentals")->points, r.nameSize);
-        EXPECT_EQ(rowOf(page, "Booking/Quotation"), (QStringList{"Booking/Quotation", "No.: BKG1000"}));
-        EXPECT_TRUE(find(page, "Booking/Quotation")->bold);
-        EXPECT_EQ(rowOf(page, "Date : 2026-03-05"), QStringList{"Date : 2026-03-05"});
-        EXPECT_EQ(rowOf(page, "Description"), (QStringList{"Description", "Qty", "Price", "Amt(US$)"}));
         EXPECT_EQ(rowOf(page, "Tent"), (QStringList{"Tent", "4", "8.50", "34.00"}));
         EXPECT_EQ(rowOf(page, "Chair (Void)"), (QStringList{"Chair (Void)", "1", "12.50", "12.50"}));
         EXPECT_EQ(rowOf(page, "Lamp"), (QStringList{"Lamp", "2", ".50", "1.00"}));

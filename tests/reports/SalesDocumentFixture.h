@@ -86,6 +86,21 @@ inline const ReportPage& pageWith(const VedozAzuzov& report, const QString& text
     return report.page(0);
 }
 
+// What every roll document draws first: the roll's width at 100 %, the company name in the roll's
+// size, the bold title beside its number, the date and the columns of the lines.
+inline void expectRollHead(const VedozAzuzov& report, double widthMm, int nameSize, const QString& title,
+                           const QString& number)
+{
+    const ReportPage& page = report.page(0);
+    EXPECT_EQ(report.state().PaperWidth, report.mm2px(widthMm));
+    EXPECT_EQ(report.preview().zoom, 100);
+    EXPECT_EQ(find(page, "Tavlora Rentals")->points, nameSize);
+    EXPECT_EQ(rowOf(page, title), (QStringList{title, QStringLiteral("No.: ") + number}));
+    EXPECT_TRUE(find(page, title)->bold);
+    EXPECT_EQ(rowOf(page, "Date : 2026-03-05"), QStringList{"Date : 2026-03-05"});
+    EXPECT_EQ(rowOf(page, "Description"), (QStringList{"Description", "Qty", "Price", "Amt(US$)"}));
+}
+
 class SalesDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -82,13 +82,7 @@ TEST_F(SalesInvoicePapers, RollsPrintNetPricesAndTheirOwnSizes)
         EXPECT_EQ(p.build(1000, false, report, 100), 0);
         ASSERT_TRUE(report.state().finished);
         const ReportPage& page = report.page(0);
-        EXPECT_EQ(report.state().PaperWidth, report.mm2px(p.zoomWidth));
-        EXPECT_EQ(report.preview().zoom, 100);
-        EXPECT_EQ(find(page, "Tavlora Rentals")->points, p.nameSize);
-        EXPECT_EQ(rowOf(page, "Invoice"), (QStringList{"Invoice", "No.: INV1000"}));
-        EXPECT_TRUE(find(page, "Invoice")->bold);
-        EXPECT_EQ(rowOf(page, "Date : 2026-03-05"), QStringList{"Date : 2026-03-05"});
-        EXPECT_EQ(rowOf(page, "Description"), (QStringList{"Description", "Qty", "Price", "Amt(US$)"}));
+        expectRollHead(report, p.zoomWidth, p.nameSize, "Invoice", "INV1000");
         EXPECT_EQ(rowOf(page, "Tent"), (QStringList{"Tent", "4", "8.50", "19.00"}));
         EXPECT_EQ(rowOf(page, "Lamp"), (QStringList{"Lamp", "0", "20.00", ".00"}));
         EXPECT_EQ(rowOf(page, "Cup"), (QStringList{"Cup", "1", ".50", ".50"}));
