@@ -87,6 +87,9 @@ public:
     double number(const QString& column) const;
     int whole(const QString& column) const;
     void set(const QString& column, const QVariant& value) { values_.insert(column.toLower(), value); }
+    // The same with a name already in lower case.
+    void setFolded(const QString& column, const QVariant& value) { values_.insert(column, value); }
+    void reserve(qsizetype columns) { values_.reserve(columns); }
 
 private:
     QHash<QString, QVariant> values_;

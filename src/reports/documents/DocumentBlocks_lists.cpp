@@ -37,11 +37,18 @@ bool readCompany(DocumentFrame& frame, DocumentRow& company)
 bool readSet(DocumentFrame& frame, SqlStatement& set, QList<DocumentRow>& rows)
 {
     rows.clear();
+    // The names are the same in every row: folded once, not once a value.
+    QStringList columns;
     while (set.next()) {
+        if (columns.isEmpty()) {
+            for (int i = 0; i < set.columnCount(); ++i)
+                columns << set.columnName(i).toLower();
+        }
         DocumentRow row;
-        for (int i = 0; i < set.columnCount(); ++i)
-            row.set(set.columnName(i), set.isNull(i) ? QVariant() : set.valueAt(i));
-        rows.append(row);
+        row.reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i)
+            row.setFolded(columns.at(i), set.isNull(i) ? QVariant() : set.valueAt(i));
+        rows.append(std::move(row));
     }
     if (set.failed()) {
         App::RSysDB().logError(frame.tag());
@@ -108,21 +115,40 @@ void ListTable::row(const QVariantList& values)
     ++counter_;
 }
 
+const QList<CellStyle>& ListTable::rowStyles(const QColor& background)
+{
+    for (const auto& [shade, styles] : rowStyles_) {
+        if (shade == background)
+            return styles;
+    }
+    QList<CellStyle> styles;
+    styles.reserve(columns_.size());
+    for (const ListColumn& c : columns_) {
+        styles << cellOf(default_, c.width, QVariant(QString()),
+                         {{"size", look_.size},
+                          {"is_bold", look_.bold},
+                          {"background", background},
+                          {"halign", c.halign},
+                          {"border_left", false},
+                          {"border_right", false},
+                          {"border_top", false},
+                          {"border_bottom", false}});
+    }
+    rowStyles_.emplace_back(background, std::move(styles));
+    return rowStyles_.back().second;
+}
+
 void ListTable::write(const QVariantList& values, const QColor& background)
 {
+    // Every row of one shade has the same cells but for the text: each cell is a fresh copy of
+    // the column's style, as the engine completes the dictionaries it is given.
+    const QList<CellStyle>& styles = rowStyles(background);
     QList<CellStyle> cells;
     cells.reserve(columns_.size());
     for (int i = 0; i < columns_.size(); ++i) {
-        const ListColumn& c = columns_.at(i);
-        cells << cellOf(default_, c.width, i < values.size() ? values.at(i) : QVariant(QString()),
-                        {{"size", look_.size},
-                         {"is_bold", look_.bold},
-                         {"background", background},
-                         {"halign", c.halign},
-                         {"border_left", false},
-                         {"border_right", false},
-                         {"border_top", false},
-                         {"border_bottom", false}});
+        CellStyle cell = styles.at(i).clone();
+        cell.set(QStringLiteral("text"), i < values.size() ? values.at(i) : QVariant(QString()));
+        cells << cell;
     }
     frame_.report().writeTableMM(cells);
 }

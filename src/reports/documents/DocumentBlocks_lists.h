@@ -19,6 +19,7 @@
 #include "reports/documents/DocumentBlocks.h"
 
 #include <QDate>
+#include <deque>
 
 class SqlStatement;
 
@@ -122,12 +123,15 @@ public:
 
 private:
     void write(const QVariantList& values, const QColor& background);
+    const QList<CellStyle>& rowStyles(const QColor& background);
 
     DocumentFrame& frame_;
     QList<ListColumn> columns_;
     ListLook look_;
     CellStyle default_;
     int counter_ = 0;
+    // The cells of a row by background, without their text (deque: references stay valid).
+    std::deque<std::pair<QColor, QList<CellStyle>>> rowStyles_;
 };
 
 }  // namespace DocumentBlocks

@@ -18,6 +18,24 @@ CellStyle CellStyle::clone() const
     return copy;
 }
 
+void CellStyle::completeFrom(const CellStyle& defaults) const
+{
+    if (d_ == defaults.d_)
+        return;
+    // Both dictionaries are ordered by key: one walk finds the missing keys (usually none).
+    const QVariantMap& own = *d_;
+    QList<QVariantMap::const_iterator> missing;
+    auto mine = own.cbegin();
+    for (auto it = defaults.d_->cbegin(); it != defaults.d_->cend(); ++it) {
+        while (mine != own.cend() && mine.key() < it.key())
+            ++mine;
+        if (mine == own.cend() || it.key() < mine.key())
+            missing << it;
+    }
+    for (const auto& it : missing)
+        d_->insert(it.key(), it.value());
+}
+
 double CellStyle::number(const QString& key) const
 {
     bool ok = false;

@@ -30,6 +30,9 @@ public:
     QStringList keys() const { return d_->keys(); }
     int size() const { return static_cast<int>(d_->size()); }
 
+    // Adds every key of `defaults` this dictionary lacks (shared, like set()).
+    void completeFrom(const CellStyle& defaults) const;
+
     // A new dictionary holding the same keys and values.
     CellStyle clone() const;
     bool sameDictionary(const CellStyle& other) const { return d_ == other.d_; }

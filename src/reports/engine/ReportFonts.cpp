@@ -61,7 +61,9 @@ QStringList graphemes(const QString& word)
 
 }  // namespace
 
-QString installedFamily(const QString& requested)
+namespace {
+
+QString lookUpFamily(const QString& requested)
 {
     const QString folded = requested.trimmed().toCaseFolded();
     if (folded.isEmpty())
@@ -74,6 +76,21 @@ QString installedFamily(const QString& requested)
     if (auto it = families.constFind(folded); it != families.constEnd())
         return it.value();
     return QString();
+}
+
+}  // namespace
+
+QString installedFamily(const QString& requested)
+{
+    // Every table cell names its font: remember the few names asked for (per thread, as the
+    // installed list is read once and never changes).
+    thread_local QHash<QString, QString> known;
+    if (auto it = known.constFind(requested); it != known.constEnd())
+        return it.value();
+    const QString family = lookUpFamily(requested);
+    if (known.size() < 256)
+        known.insert(requested, family);
+    return family;
 }
 
 bool isAvailable(const QString& requested)
@@ -96,6 +113,8 @@ QFont makeFont(const QString& family, int pixelSize, bool bold, bool italic, boo
 
 QStringList visualLines(const QString& line)
 {
+    if (!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')))
+        return QStringList{line};
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     return line.split(lineEnd);
 }
@@ -109,11 +128,19 @@ Measure::Measure(const QFont& font) : font_(font), metrics_(font, measuringDevic
 
 double Measure::width(const QString& text) const
 {
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return metrics_.horizontalAdvance(text);
+    if (auto it = widths_.constFind(text); it != widths_.constEnd())
+        return it.value();
     double widest = 0.0;
-    for (const QString& part : visualLines(text))
-        widest = std::max(widest, metrics_.horizontalAdvance(part));
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        widest = metrics_.horizontalAdvance(text);
+    } else {
+        for (const QString& part : visualLines(text))
+            widest = std::max(widest, metrics_.horizontalAdvance(part));
+    }
+    // Bounded: a long list measures many different texts once each.
+    if (widths_.size() >= 8192)
+        widths_.clear();
+    widths_.insert(text, widest);
     return widest;
 }
 
@@ -124,6 +151,8 @@ int Measure::wholeWidth(const QString& text) const
 
 int Measure::textHeight(const QString& text) const
 {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return lineHeight_;
     return lineHeight_ * static_cast<int>(visualLines(text).size());
 }
 

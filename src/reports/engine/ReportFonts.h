@@ -5,6 +5,7 @@
 // measure and draw, so the wrap and the drawn text agree.
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,9 @@ public:
 private:
     QFont font_;
     QFontMetricsF metrics_;
+    // Table rows measure the same words while wrapping and again while placing them; shaping
+    // a text costs far more than finding it here.
+    mutable QHash<QString, double> widths_;
     int lineHeight_ = 0;
     int ascent_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "reports/engine/ReportFonts.h"
 
 #include <QCache>
+#include <QHash>
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -24,6 +25,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -246,7 +248,7 @@ private:
         bool bold = false;
         bool underline = false;
         bool italic = false;
-        std::optional<ReportFonts::Measure> measure;
+        std::shared_ptr<ReportFonts::Measure> measure;
     };
     class BusyScope;
     friend class BusyScope;
@@ -262,12 +264,17 @@ private:
     void drawPicture(const QImage& picture, int x, int y);
     CellStyle internGetTableSettings(const CellStyle& cell);
     int checkCellStyle(const CellStyle& cell) const;
+    int checkCellValues(const QString& halign, const QString& valign, int size, const QString& font, double width,
+                        double minHeight) const;
     void writePreviewOf(const QList<ReportPage>& pages);
 
     State s_;
     Preview preview_;
     QMap<int, QString> error_codes;
     Surface surface_;
+    // Measures by font, kept with their remembered widths: table cells switch between a few
+    // fonts cell by cell.
+    QHash<QString, std::shared_ptr<ReportFonts::Measure>> measures_;
     bool busy_ = false;
     mutable QCache<int, QImage> previewCache_;
 };

@@ -34,8 +34,50 @@ int floorHalf(qint64 v)
     return static_cast<int>(std::floor(static_cast<double>(v) / 2.0));
 }
 
+// A completed cell's values, read from its dictionary once.
+struct CellValues {
+    QString halign;
+    QString valign;
+    QString text;
+    QString font;
+    int size = 0;
+    double width = 0.0;
+    double minHeight = 0.0;
+    QColor color;
+    QColor background;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool borderLeft = false;
+    bool borderRight = false;
+    bool borderTop = false;
+    bool borderBottom = false;
+};
+
+CellValues readCell(const CellStyle& cell)
+{
+    CellValues v;
+    v.halign = cell.text(kHalign);
+    v.valign = cell.text(kValign);
+    v.text = cell.text(kText);
+    v.font = cell.text(kFont);
+    v.size = cell.wholeNumber(kSize);
+    v.width = cell.number(kWidth);
+    v.minHeight = cell.number(kMinHeight);
+    v.color = cell.color(kColor);
+    v.background = cell.color(kBackground);
+    v.bold = cell.flag(kBold);
+    v.italic = cell.flag(kItalic);
+    v.underline = cell.flag(kUnderline);
+    v.borderLeft = cell.flag(kBorderLeft);
+    v.borderRight = cell.flag(kBorderRight);
+    v.borderTop = cell.flag(kBorderTop);
+    v.borderBottom = cell.flag(kBorderBottom);
+    return v;
+}
+
 struct CellLayout {
-    CellStyle cell;
+    CellValues cell;
     int width = 0;
     int wrap = 0;
     QStringList lines;
@@ -49,21 +91,25 @@ struct CellLayout {
 int VedozAzuzov::checkCellStyle(const CellStyle& cell) const
 {
     const QString halign = cell.text(kHalign);
+    const QString valign = cell.text(kValign);
+    return checkCellValues(halign, valign, cell.wholeNumber(kSize), cell.text(kFont), cell.number(kWidth),
+                           cell.number(kMinHeight));
+}
+
+int VedozAzuzov::checkCellValues(const QString& halign, const QString& valign, int size, const QString& font,
+                                 double width, double minHeight) const
+{
     if (!is(halign, "left") && !is(halign, "center") && !is(halign, "right"))
         return AlignInvalid;
-    const QString valign = cell.text(kValign);
     if (!is(valign, "top") && !is(valign, "middle") && !is(valign, "bottom"))
         return AlignInvalid;
-    const int size = cell.wholeNumber(kSize);
     if (size < 1 || size > 1638)
         return FontInvalid;
-    if (!internFontAvailable(cell.text(kFont)))
+    if (!internFontAvailable(font))
         return FontInvalid;
     // No lower bound for a width in use, but a negative one cannot be drawn.
-    const double width = cell.number(kWidth);
     if (!std::isfinite(width) || mm2px(width) > s_.MaxWidth || mm2px(width) < 0)
         return WidthInvalid;
-    const double minHeight = cell.number(kMinHeight);
     if (!std::isfinite(minHeight) || mm2px(minHeight) < 1)
         return HeightInvalid;
     return NoError;
@@ -71,13 +117,8 @@ int VedozAzuzov::checkCellStyle(const CellStyle& cell) const
 
 CellStyle VedozAzuzov::internGetTableSettings(const CellStyle& cell)
 {
-    if (s_.table_default) {
-        const CellStyle& defaults = *s_.table_default;
-        for (const QString& key : defaults.keys()) {
-            if (!cell.contains(key))
-                cell.set(key, defaults.value(key));
-        }
-    }
+    if (s_.table_default)
+        cell.completeFrom(*s_.table_default);
     if (s_.table_border == 0.0) {
         cell.set(kBorderLeft, false);
         cell.set(kBorderRight, false);
@@ -179,22 +220,22 @@ void VedozAzuzov::writeTableMM(const QList<CellStyle>& row)
     qint64 rowHeight = 0;
     for (const CellStyle& style : row) {
         CellLayout layout;
-        layout.cell = internGetTableSettings(style);
-        const int code = checkCellStyle(layout.cell);
+        internGetTableSettings(style);
+        layout.cell = readCell(style);
+        const CellValues& cell = layout.cell;
+        const int code = checkCellValues(cell.halign, cell.valign, cell.size, cell.font, cell.width, cell.minHeight);
         if (code != NoError) {
             setError(code);
             return;
         }
-        const CellStyle& cell = layout.cell;
-        setSurfaceText(cell.text(kFont), cell.wholeNumber(kSize), cell.color(kColor), cell.flag(kBold),
-                       cell.flag(kUnderline), cell.flag(kItalic));
-        layout.width = mm2px(cell.number(kWidth));
+        setSurfaceText(cell.font, cell.size, cell.color, cell.bold, cell.underline, cell.italic);
+        layout.width = mm2px(cell.width);
         layout.wrap = layout.width - 2 * b - 2 * p;
-        layout.lines = internGetLines(cell.text(kText), layout.wrap);
+        layout.lines = internGetLines(cell.text, layout.wrap);
         for (const QString& line : layout.lines)
             layout.textHeight += surface_.measure->textHeight(line);
         rowHeight = std::max(rowHeight, qint64(2) * b + 2 * p + layout.textHeight);
-        rowHeight = std::max(rowHeight, qint64(mm2px(cell.number(kMinHeight))));
+        rowHeight = std::max(rowHeight, qint64(mm2px(cell.minHeight)));
         cells.push_back(std::move(layout));
     }
     const int H = static_cast<int>(std::min<qint64>(rowHeight, std::numeric_limits<int>::max() / 2));
@@ -206,10 +247,11 @@ void VedozAzuzov::writeTableMM(const QList<CellStyle>& row)
     const int T = s_.MarginTop + s_.CurrentHeight;
     int xOffset = 0;
     for (CellLayout& layout : cells) {
-        const CellStyle& cell = internGetTableSettings(layout.cell);
+        // Completed and read while measuring: the row's dictionaries are not read again.
+        const CellValues& cell = layout.cell;
         const int L = s_.MarginLeft + xOffset;
         const int w = layout.width;
-        const QColor background = cell.color(kBackground);
+        const QColor& background = cell.background;
 
         ReportRectItem fill;
         fill.rect = QRect(L + b, T + b, w - b, H - b);
@@ -217,10 +259,10 @@ void VedozAzuzov::writeTableMM(const QList<CellStyle>& row)
         currentPage().items.append(fill);
 
         if (b > 0) {
-            auto side = [&](const QString& key, QPoint onFrom, QPoint onTo, QPoint offFrom, QPoint offTo) {
+            auto side = [&](bool on, QPoint onFrom, QPoint onTo, QPoint offFrom, QPoint offTo) {
                 ReportLineItem line;
                 line.pen = b;
-                if (cell.flag(key)) {
+                if (on) {
                     line.from = onFrom;
                     line.to = onTo;
                     line.color = s_.table_border_color;
@@ -231,21 +273,20 @@ void VedozAzuzov::writeTableMM(const QList<CellStyle>& row)
                 }
                 currentPage().items.append(line);
             };
-            side(kBorderTop, {L, T}, {L + w, T}, {L, T}, {L + w, T});
-            side(kBorderBottom, {L, T + H}, {L + w, T + H}, {L, T + H}, {L + w, T + H});
-            side(kBorderLeft, {L, T}, {L, T + H}, {L, T + b}, {L, T + H - 2 * b});
-            side(kBorderRight, {L + w, T}, {L + w, T + H}, {L + w, T + b}, {L + w, T + H - 2 * b});
+            side(cell.borderTop, {L, T}, {L + w, T}, {L, T}, {L + w, T});
+            side(cell.borderBottom, {L, T + H}, {L + w, T + H}, {L, T + H}, {L + w, T + H});
+            side(cell.borderLeft, {L, T}, {L, T + H}, {L, T + b}, {L, T + H - 2 * b});
+            side(cell.borderRight, {L + w, T}, {L + w, T + H}, {L + w, T + b}, {L + w, T + H - 2 * b});
         }
 
-        setSurfaceText(cell.text(kFont), cell.wholeNumber(kSize), cell.color(kColor), cell.flag(kBold),
-                       cell.flag(kUnderline), cell.flag(kItalic));
-        const QString valign = cell.text(kValign);
+        setSurfaceText(cell.font, cell.size, cell.color, cell.bold, cell.underline, cell.italic);
+        const QString& valign = cell.valign;
         int y = b + p;
         if (is(valign, "middle"))
             y = floorHalf(qint64(H) - 2 * b - 2 * p - layout.textHeight) + b + p;
         else if (is(valign, "bottom"))
             y = H - b - p - layout.textHeight;
-        const QString halign = cell.text(kHalign);
+        const QString& halign = cell.halign;
         for (const QString& line : layout.lines) {
             const int lineWidth = surface_.measure->wholeWidth(line);
             int x = b + p;

@@ -32,7 +32,8 @@ bool VedozAzuzov::internFontAvailable(const QString& name)
 void VedozAzuzov::setSurfaceText(const QString& font, int size, const QColor& color, bool bold, bool underline,
                                  bool italic)
 {
-    const QString family = ReportFonts::installedFamily(font);
+    const QString family = surface_.measure && font == surface_.font ? surface_.family
+                                                                      : ReportFonts::installedFamily(font);
     const int pixels = internScaleFont(size);
     const bool sameFont = surface_.measure && surface_.family == family && surface_.pixelSize == pixels
         && surface_.bold == bold && surface_.italic == italic && surface_.underline == underline;
@@ -44,8 +45,14 @@ void VedozAzuzov::setSurfaceText(const QString& font, int size, const QColor& co
     surface_.bold = bold;
     surface_.underline = underline;
     surface_.italic = italic;
-    if (!sameFont)
-        surface_.measure.emplace(ReportFonts::makeFont(family, pixels, bold, italic, underline));
+    if (!sameFont) {
+        const QString key = family + QLatin1Char('/') + QString::number(pixels) + QLatin1Char(bold ? 'b' : '-')
+            + QLatin1Char(italic ? 'i' : '-') + QLatin1Char(underline ? 'u' : '-');
+        auto& measure = measures_[key];
+        if (!measure)
+            measure = std::make_shared<ReportFonts::Measure>(ReportFonts::makeFont(family, pixels, bold, italic, underline));
+        surface_.measure = measure;
+    }
 }
 
 QStringList VedozAzuzov::internGetLines(const QString& text, int width) const
