@@ -565,6 +565,7 @@ TEST_P(CheckoutOnEveryPaper, PreviewsTheInvoiceWithReceiptsAndPrintsItDirectlyIn
     EXPECT_TRUE(shown.page(0).plainText().split('\n').contains("Invoice & Receipt"));
     EXPECT_TRUE(shown.page(0).plainText().contains("INV1000"));
     EXPECT_TRUE(output.printed.empty());
+    const int paperPixels = shown.mm2px(paper.width);  // the preview and its report go with the close
     preview->close();
     flushDeletes();
 
@@ -579,7 +580,7 @@ TEST_P(CheckoutOnEveryPaper, PreviewsTheInvoiceWithReceiptsAndPrintsItDirectlyIn
     flushDeletes();
     EXPECT_EQ(count("select count(*) from sales_invoice_master"), 2);
     ASSERT_EQ(output.printed.size(), 1u);
-    EXPECT_EQ(output.printed[0].job.pagePixels.width(), shown.mm2px(paper.width));
+    EXPECT_EQ(output.printed[0].job.pagePixels.width(), paperPixels);
     EXPECT_FALSE(output.printed[0].sheets.empty());
     EXPECT_EQ(frmShowReport::existing(), nullptr);
     EXPECT_TRUE(screen->lbInv_No->text().isEmpty());
