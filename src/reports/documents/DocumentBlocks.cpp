@@ -536,6 +536,27 @@ void sheetReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, 
     report.writeBreakMM(2, false);
 }
 
+void rollReceiptsRows(DocumentFrame& frame, const CellStyle& def, const DocumentReceipts& receipts,
+                      const std::array<RollReceiptColumn, 4>& columns, int size, double totalLabel,
+                      double totalValue)
+{
+    VedozAzuzov& report = frame.report();
+    report.TableStartMM(frame.paper().tablePadding, frame.paper().tableBorder, kBlack, def);
+    const auto row = [&](const std::array<QString, 4>& texts) {
+        report.writeTableMM(cellOf(def, columns[0].width, texts[0], {{"size", size}}),
+                            cellOf(def, columns[1].width, texts[1], {{"size", size}}),
+                            cellOf(def, columns[2].width, texts[2], {{"size", size}}),
+                            cellOf(def, columns[3].width, texts[3], {{"size", size}, {"halign", "right"}}));
+    };
+    row({columns[0].heading, columns[1].heading, columns[2].heading, columns[3].heading});
+    rule(report, 0.5, 0.5);
+    for (const DocumentReceipt& r : receipts.rows)
+        row({columns[0].value(r), columns[1].value(r), columns[2].value(r), columns[3].value(r)});
+    rule(report, 0.5, 0.5);
+    report.writeTableMM(cellOf(def, totalLabel, QStringLiteral("Total: "), {{"size", size}, {"halign", "right"}}),
+                        cellOf(def, totalValue, maskUnsigned(receipts.total), {{"size", size}, {"halign", "right"}}));
+}
+
 void rollReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency,
                        const RollReceiptLook& look)
 {
@@ -543,26 +564,16 @@ void rollReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, c
         return;
     VedozAzuzov& report = frame.report();
     const CellStyle def = rollDefault();
-    const double padding = frame.paper().tablePadding, border = frame.paper().tableBorder;
-    report.TableStartMM(padding, border, kBlack, def);
+    report.TableStartMM(frame.paper().tablePadding, frame.paper().tableBorder, kBlack, def);
     report.writeTableMM(cellOf(def, look.width, QStringLiteral("Receipt"), {{"size", look.size}}));
     rule(report, 0.5, 0.5);
-    report.TableStartMM(padding, border, kBlack, def);
-    const auto row = [&](const QString& media, const QString& status, const QString& ref, const QString& amount) {
-        report.writeTableMM(cellOf(def, look.media, media, {{"size", look.size}}),
-                            cellOf(def, look.status, status, {{"size", look.size}}),
-                            cellOf(def, look.refNo, ref, {{"size", look.size}}),
-                            cellOf(def, look.amount, amount, {{"size", look.size}, {"halign", "right"}}));
-    };
-    row(QStringLiteral("Pay Media"), QStringLiteral("Status"), QStringLiteral("Ref. No"),
-        QStringLiteral("Amt(") + currency + QLatin1Char(')'));
-    rule(report, 0.5, 0.5);
-    for (const DocumentReceipt& r : receipts.rows)
-        row(r.type, r.status, r.refNo, maskUnsigned(r.amount));
-    rule(report, 0.5, 0.5);
-    report.writeTableMM(cellOf(def, look.totalLabel, QStringLiteral("Total: "), {{"size", look.size}, {"halign", "right"}}),
-                        cellOf(def, look.totalValue, maskUnsigned(receipts.total),
-                               {{"size", look.size}, {"halign", "right"}}));
+    rollReceiptsRows(frame, def, receipts,
+                     {RollReceiptColumn{look.media, QStringLiteral("Pay Media"), [](const DocumentReceipt& r) { return r.type; }},
+                      RollReceiptColumn{look.status, QStringLiteral("Status"), [](const DocumentReceipt& r) { return r.status; }},
+                      RollReceiptColumn{look.refNo, QStringLiteral("Ref. No"), [](const DocumentReceipt& r) { return r.refNo; }},
+                      RollReceiptColumn{look.amount, QStringLiteral("Amt(") + currency + QLatin1Char(')'),
+                                        [](const DocumentReceipt& r) { return maskUnsigned(r.amount); }}},
+                     look.size, look.totalLabel, look.totalValue);
     report.TableEndMM();
     report.writeBreakMM(1.0, false);
 }

@@ -27,7 +27,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <array>
 #include <cstddef>
+#include <functional>
 
 class VedozAzuzov;
 
@@ -322,5 +324,17 @@ struct RollReceiptLook {
 };
 void rollReceiptsTable(DocumentFrame& frame, const DocumentReceipts& receipts, const QString& currency,
                        const RollReceiptLook& look);
+
+// What every roll's receipts table shares after its title row: four columns headed and filled
+// from each receipt (the last right-aligned), a rule before and after the rows, and the
+// "Total: " row. The caller ends the table.
+struct RollReceiptColumn {
+    double width;
+    QString heading;
+    std::function<QString(const DocumentReceipt&)> value;
+};
+void rollReceiptsRows(DocumentFrame& frame, const CellStyle& def, const DocumentReceipts& receipts,
+                      const std::array<RollReceiptColumn, 4>& columns, int size, double totalLabel,
+                      double totalValue);
 
 }  // namespace DocumentBlocks

@@ -82,27 +82,17 @@ void bookingRollReceiptsTable(DocumentFrame& frame, const DocumentReceipts& rece
         return;
     VedozAzuzov& report = frame.report();
     const CellStyle def = rollDefault();
-    const double padding = frame.paper().tablePadding, border = frame.paper().tableBorder;
-    report.TableStartMM(padding, border, kBlack, def);
+    report.TableStartMM(frame.paper().tablePadding, frame.paper().tableBorder, kBlack, def);
     report.writeTableMM(
         withoutBorders(cellOf(def, look.width, QStringLiteral("Recept :"), {{"size", look.size}, {"is_bold", true}})));
     rule(report, 0.5, 0.5);
-    report.TableStartMM(padding, border, kBlack, def);
-    const auto row = [&](const QString& comments, const QString& media, const QString& status, const QString& amount) {
-        report.writeTableMM(cellOf(def, look.comments, comments, {{"size", look.size}}),
-                            cellOf(def, look.media, media, {{"size", look.size}}),
-                            cellOf(def, look.status, status, {{"size", look.size}}),
-                            cellOf(def, look.amount, amount, {{"size", look.size}, {"halign", "right"}}));
-    };
-    row(QStringLiteral("Desc."), QStringLiteral("Pay Media"), QStringLiteral("Status"),
-        QStringLiteral("Amt(") + currency + QLatin1Char(')'));
-    rule(report, 0.5, 0.5);
-    for (const DocumentReceipt& r : receipts.rows)
-        row(r.comments, r.type, r.status, maskUnsigned(r.amount));
-    rule(report, 0.5, 0.5);
-    report.writeTableMM(
-        cellOf(def, look.totalLabel, QStringLiteral("Total: "), {{"size", look.size}, {"halign", "right"}}),
-        cellOf(def, look.totalValue, maskUnsigned(receipts.total), {{"size", look.size}, {"halign", "right"}}));
+    rollReceiptsRows(frame, def, receipts,
+                     {RollReceiptColumn{look.comments, QStringLiteral("Desc."), [](const DocumentReceipt& r) { return r.comments; }},
+                      RollReceiptColumn{look.media, QStringLiteral("Pay Media"), [](const DocumentReceipt& r) { return r.type; }},
+                      RollReceiptColumn{look.status, QStringLiteral("Status"), [](const DocumentReceipt& r) { return r.status; }},
+                      RollReceiptColumn{look.amount, QStringLiteral("Amt(") + currency + QLatin1Char(')'),
+                                        [](const DocumentReceipt& r) { return maskUnsigned(r.amount); }}},
+                     look.size, look.totalLabel, look.totalValue);
     report.TableEndMM();
     report.writeBreakMM(2, false);
 }

@@ -552,119 +552,64 @@ int clientStatistic(double from, double to, int customerId, bool printDirect, Ve
 }  // namespace
 
 // ---- the builders -------------------------------------------------------------------------------
+// One line per paper; the log tag is the builder's own name.
 
-int setReport_EndOfDay_A4(double day, bool printDirect, VedozAzuzov& report, int)
-{
-    return endOfDay(day, printDirect, report, kA4, "setReport_EndOfDay_A4");
-}
-int setReport_EndOfDay_A5(double day, bool printDirect, VedozAzuzov& report, int)
-{
-    return endOfDay(day, printDirect, report, kA5, "setReport_EndOfDay_A5");
-}
-int setReport_EndOfDay_72(double day, bool printDirect, VedozAzuzov& report, int)
-{
-    return endOfDay(day, printDirect, report, k72, "setReport_EndOfDay_72");
-}
-int setReport_EndOfDay_60(double day, bool printDirect, VedozAzuzov& report, int)
-{
-    return endOfDay(day, printDirect, report, k60, "setReport_EndOfDay_60");
-}
+#define TAVLORA_DAY_BUILDER(function, build, paper)                                               \
+    int function(double day, bool printDirect, VedozAzuzov& report, int)                          \
+    {                                                                                             \
+        return build(day, printDirect, report, paper, #function);                                 \
+    }
+#define TAVLORA_PERIOD_BUILDER(function, build, paper)                                            \
+    int function(double from, double to, bool printDirect, VedozAzuzov& report, int)              \
+    {                                                                                             \
+        return build(from, to, printDirect, report, paper, #function);                            \
+    }
+#define TAVLORA_SHIFT_BUILDER(function, paper)                                                    \
+    int function(SqlStatement& staffSums, double from, double to, bool printDirect,               \
+                 VedozAzuzov& report, int)                                                        \
+    {                                                                                             \
+        return endOfShift(staffSums, from, to, printDirect, report, paper, #function);            \
+    }
+#define TAVLORA_CLIENT_BUILDER(function, paper)                                                   \
+    int function(double from, double to, int customerId, bool printDirect, VedozAzuzov& report,   \
+                 int)                                                                             \
+    {                                                                                             \
+        return clientStatistic(from, to, customerId, printDirect, report, paper, #function);      \
+    }
 
-int setReport_Income_Statement_A4(double from, double to, bool printDirect, VedozAzuzov& report, int)
-{
-    return income(from, to, printDirect, report, kA4, "setReport_Income_Statement_A4");
-}
-int setReport_Income_Statement_A5(double from, double to, bool printDirect, VedozAzuzov& report, int)
-{
-    return income(from, to, printDirect, report, kA5, "setReport_Income_Statement_A5");
-}
-int setReport_Income_Statement_72(double from, double to, bool printDirect, VedozAzuzov& report, int)
-{
-    return income(from, to, printDirect, report, k72, "setReport_Income_Statement_72");
-}
-int setReport_Income_Statement_60(double from, double to, bool printDirect, VedozAzuzov& report, int)
-{
-    return income(from, to, printDirect, report, k60, "setReport_Income_Statement_60");
-}
+TAVLORA_DAY_BUILDER(setReport_EndOfDay_A4, endOfDay, kA4)
+TAVLORA_DAY_BUILDER(setReport_EndOfDay_A5, endOfDay, kA5)
+TAVLORA_DAY_BUILDER(setReport_EndOfDay_72, endOfDay, k72)
+TAVLORA_DAY_BUILDER(setReport_EndOfDay_60, endOfDay, k60)
 
-int setReport_CalendarEvent_DateClicked_A4(double day, bool printDirect, VedozAzuzov& report, int)
-{
-    return calendar(day, printDirect, report, kA4, "setReport_CalendarEvent_DateClicked_A4");
-}
-int setReport_CalendarEvent_DateClicked_A5(double day, bool printDirect, VedozAzuzov& report, int)
-{
-    return calendar(day, printDirect, report, kA5, "setReport_CalendarEvent_DateClicked_A5");
-}
-int setReport_CalendarEvent_DateClicked_72(double day, bool printDirect, VedozAzuzov& report, int)
-{
-    return calendar(day, printDirect, report, k72, "setReport_CalendarEvent_DateClicked_72");
-}
-int setReport_CalendarEvent_DateClicked_60(double day, bool printDirect, VedozAzuzov& report, int)
-{
-    return calendar(day, printDirect, report, k60, "setReport_CalendarEvent_DateClicked_60");
-}
+TAVLORA_PERIOD_BUILDER(setReport_Income_Statement_A4, income, kA4)
+TAVLORA_PERIOD_BUILDER(setReport_Income_Statement_A5, income, kA5)
+TAVLORA_PERIOD_BUILDER(setReport_Income_Statement_72, income, k72)
+TAVLORA_PERIOD_BUILDER(setReport_Income_Statement_60, income, k60)
 
-int setReport_EndOfShift_A4(SqlStatement& staffSums, double from, double to, bool printDirect, VedozAzuzov& report,
-                            int)
-{
-    return endOfShift(staffSums, from, to, printDirect, report, kA4, "setReport_EndOfShift_A4");
-}
-int setReport_EndOfShift_A5(SqlStatement& staffSums, double from, double to, bool printDirect, VedozAzuzov& report,
-                            int)
-{
-    return endOfShift(staffSums, from, to, printDirect, report, kA5, "setReport_EndOfShift_A5");
-}
-int setReport_EndOfShift_72(SqlStatement& staffSums, double from, double to, bool printDirect, VedozAzuzov& report,
-                            int)
-{
-    return endOfShift(staffSums, from, to, printDirect, report, k72, "setReport_EndOfShift_72");
-}
-int setReport_EndOfShift_60(SqlStatement& staffSums, double from, double to, bool printDirect, VedozAzuzov& report,
-                            int)
-{
-    return endOfShift(staffSums, from, to, printDirect, report, k60, "setReport_EndOfShift_60");
-}
+TAVLORA_DAY_BUILDER(setReport_CalendarEvent_DateClicked_A4, calendar, kA4)
+TAVLORA_DAY_BUILDER(setReport_CalendarEvent_DateClicked_A5, calendar, kA5)
+TAVLORA_DAY_BUILDER(setReport_CalendarEvent_DateClicked_72, calendar, k72)
+TAVLORA_DAY_BUILDER(setReport_CalendarEvent_DateClicked_60, calendar, k60)
 
-int setReport_Item_Sales_Statistic_Report_A4(double from, double to, bool printDirect, VedozAzuzov& report, int)
-{
-    return itemStatistic(from, to, printDirect, report, kA4, "setReport_Item_Sales_Statistic_Report_A4");
-}
-int setReport_Item_Sales_Statistic_Report_A5(double from, double to, bool printDirect, VedozAzuzov& report, int)
-{
-    return itemStatistic(from, to, printDirect, report, kA5, "setReport_Item_Sales_Statistic_Report_A5");
-}
-int setReport_Item_Sales_Statistic_Report_72(double from, double to, bool printDirect, VedozAzuzov& report, int)
-{
-    return itemStatistic(from, to, printDirect, report, k72, "setReport_Item_Sales_Statistic_Report_72");
-}
-int setReport_Item_Sales_Statistic_Report_60(double from, double to, bool printDirect, VedozAzuzov& report, int)
-{
-    return itemStatistic(from, to, printDirect, report, k60, "setReport_Item_Sales_Statistic_Report_60");
-}
+TAVLORA_SHIFT_BUILDER(setReport_EndOfShift_A4, kA4)
+TAVLORA_SHIFT_BUILDER(setReport_EndOfShift_A5, kA5)
+TAVLORA_SHIFT_BUILDER(setReport_EndOfShift_72, k72)
+TAVLORA_SHIFT_BUILDER(setReport_EndOfShift_60, k60)
 
-int setReport_Item_Client_Sales_Statistic_Report_A4(double from, double to, int customerId, bool printDirect,
-                                                    VedozAzuzov& report, int)
-{
-    return clientStatistic(from, to, customerId, printDirect, report, kA4,
-                           "setReport_Item_Client_Sales_Statistic_Report_A4");
-}
-int setReport_Item_Client_Sales_Statistic_Report_A5(double from, double to, int customerId, bool printDirect,
-                                                    VedozAzuzov& report, int)
-{
-    return clientStatistic(from, to, customerId, printDirect, report, kA5,
-                           "setReport_Item_Client_Sales_Statistic_Report_A5");
-}
-int setReport_Item_Client_Sales_Statistic_Report_72(double from, double to, int customerId, bool printDirect,
-                                                    VedozAzuzov& report, int)
-{
-    return clientStatistic(from, to, customerId, printDirect, report, k72,
-                           "setReport_Item_Client_Sales_Statistic_Report_72");
-}
-int setReport_Item_Client_Sales_Statistic_Report_60(double from, double to, int customerId, bool printDirect,
-                                                    VedozAzuzov& report, int)
-{
-    return clientStatistic(from, to, customerId, printDirect, report, k60,
-                           "setReport_Item_Client_Sales_Statistic_Report_60");
-}
+TAVLORA_PERIOD_BUILDER(setReport_Item_Sales_Statistic_Report_A4, itemStatistic, kA4)
+TAVLORA_PERIOD_BUILDER(setReport_Item_Sales_Statistic_Report_A5, itemStatistic, kA5)
+TAVLORA_PERIOD_BUILDER(setReport_Item_Sales_Statistic_Report_72, itemStatistic, k72)
+TAVLORA_PERIOD_BUILDER(setReport_Item_Sales_Statistic_Report_60, itemStatistic, k60)
+
+TAVLORA_CLIENT_BUILDER(setReport_Item_Client_Sales_Statistic_Report_A4, kA4)
+TAVLORA_CLIENT_BUILDER(setReport_Item_Client_Sales_Statistic_Report_A5, kA5)
+TAVLORA_CLIENT_BUILDER(setReport_Item_Client_Sales_Statistic_Report_72, k72)
+TAVLORA_CLIENT_BUILDER(setReport_Item_Client_Sales_Statistic_Report_60, k60)
+
+#undef TAVLORA_DAY_BUILDER
+#undef TAVLORA_PERIOD_BUILDER
+#undef TAVLORA_SHIFT_BUILDER
+#undef TAVLORA_CLIENT_BUILDER
 
 }  // namespace modDBE
