@@ -37,6 +37,11 @@ bool readCompany(DocumentFrame& frame, DocumentRow& company)
 bool readSet(DocumentFrame& frame, SqlStatement& set, QList<DocumentRow>& rows)
 {
     rows.clear();
+    return readSet(frame, set, [&rows](const DocumentRow& row) { rows.append(row); });
+}
+
+bool readSet(DocumentFrame& frame, SqlStatement& set, const std::function<void(const DocumentRow&)>& each)
+{
     // The names are the same in every row: folded once, not once a value.
     QStringList columns;
     while (set.next()) {
@@ -48,7 +53,7 @@ bool readSet(DocumentFrame& frame, SqlStatement& set, QList<DocumentRow>& rows)
         row.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i)
             row.setFolded(columns.at(i), set.isNull(i) ? QVariant() : set.valueAt(i));
-        rows.append(std::move(row));
+        each(row);
     }
     if (set.failed()) {
         App::RSysDB().logError(frame.tag());
@@ -97,7 +102,7 @@ ListTable::ListTable(DocumentFrame& frame, QList<ListColumn> columns, const List
     VedozAzuzov& report = frame_.report();
     report.TableStartMM(look_.padding >= 0 ? look_.padding : frame_.paper().tablePadding,
                         look_.border >= 0 ? look_.border : frame_.paper().tableBorder, kBlack, default_);
-    QVariantList headings;
+    QStringList headings;
     for (const ListColumn& c : columns_)
         headings << c.heading;
     write(headings, kWhite);
@@ -111,46 +116,49 @@ QColor ListTable::nextShade() const
 
 void ListTable::row(const QVariantList& values)
 {
-    write(values, nextShade());
+    // A value prints as its text (an int as its digits), as a cell's "text" does.
+    QStringList texts;
+    texts.reserve(values.size());
+    for (const QVariant& v : values)
+        texts << v.toString();
+    rowTexts(texts);
+}
+
+void ListTable::rowTexts(const QStringList& texts)
+{
+    write(texts, nextShade());
     ++counter_;
 }
 
-const QList<CellStyle>& ListTable::rowStyles(const QColor& background)
+const QList<CellFormat>& ListTable::rowFormats(const QColor& background)
 {
-    for (const auto& [shade, styles] : rowStyles_) {
+    for (const auto& [shade, formats] : rowFormats_) {
         if (shade == background)
-            return styles;
+            return formats;
     }
-    QList<CellStyle> styles;
-    styles.reserve(columns_.size());
+    QList<CellFormat> formats;
+    formats.reserve(columns_.size());
     for (const ListColumn& c : columns_) {
-        styles << cellOf(default_, c.width, QVariant(QString()),
-                         {{"size", look_.size},
-                          {"is_bold", look_.bold},
-                          {"background", background},
-                          {"halign", c.halign},
-                          {"border_left", false},
-                          {"border_right", false},
-                          {"border_top", false},
-                          {"border_bottom", false}});
+        const CellStyle cell = cellOf(default_, c.width, QVariant(QString()),
+                                      {{"size", look_.size},
+                                       {"is_bold", look_.bold},
+                                       {"background", background},
+                                       {"halign", c.halign},
+                                       {"border_left", false},
+                                       {"border_right", false},
+                                       {"border_top", false},
+                                       {"border_bottom", false}});
+        cell.completeFrom(default_);
+        formats << CellFormat::of(cell);
     }
-    rowStyles_.emplace_back(background, std::move(styles));
-    return rowStyles_.back().second;
+    rowFormats_.emplace_back(background, std::move(formats));
+    return rowFormats_.back().second;
 }
 
-void ListTable::write(const QVariantList& values, const QColor& background)
+void ListTable::write(const QStringList& texts, const QColor& background)
 {
-    // Every row of one shade has the same cells but for the text: each cell is a fresh copy of
-    // the column's style, as the engine completes the dictionaries it is given.
-    const QList<CellStyle>& styles = rowStyles(background);
-    QList<CellStyle> cells;
-    cells.reserve(columns_.size());
-    for (int i = 0; i < columns_.size(); ++i) {
-        CellStyle cell = styles.at(i).clone();
-        cell.set(QStringLiteral("text"), i < values.size() ? values.at(i) : QVariant(QString()));
-        cells << cell;
-    }
-    frame_.report().writeTableMM(cells);
+    // Every row of one shade has the same cells but for the text: one format per column.
+    frame_.report().writeTableRowMM(rowFormats(background), texts);
 }
 
 void ListTable::close(const ListClosing& closing)

@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <deque>
+#include <functional>
 
 class SqlStatement;
 
@@ -41,6 +42,9 @@ bool readCompany(DocumentFrame& frame, DocumentRow& company);
 // False when the set reports a database error (logged under the frame's tag as the database
 // error).
 bool readSet(DocumentFrame& frame, SqlStatement& set, QList<DocumentRow>& rows);
+// The same, handing each row to `each` as it is read instead of keeping every row: a builder
+// keeps only what it prints.
+bool readSet(DocumentFrame& frame, SqlStatement& set, const std::function<void(const DocumentRow&)>& each);
 
 // ---- page and letterhead ------------------------------------------------------------------------
 
@@ -114,6 +118,8 @@ public:
 
     // One row, a value per column (an int prints as its digits; missing values print empty).
     void row(const QVariantList& values);
+    // The same with the values as the texts they print.
+    void rowTexts(const QStringList& texts);
     int rowsWritten() const { return counter_; }
     // Shade on from the rows of an earlier table, as if both were one list.
     void continueShadeOf(const ListTable& before) { counter_ = before.counter_; }
@@ -122,16 +128,17 @@ public:
     void close(const ListClosing& closing);
 
 private:
-    void write(const QVariantList& values, const QColor& background);
-    const QList<CellStyle>& rowStyles(const QColor& background);
+    void write(const QStringList& texts, const QColor& background);
+    const QList<CellFormat>& rowFormats(const QColor& background);
 
     DocumentFrame& frame_;
     QList<ListColumn> columns_;
     ListLook look_;
     CellStyle default_;
     int counter_ = 0;
-    // The cells of a row by background, without their text (deque: references stay valid).
-    std::deque<std::pair<QColor, QList<CellStyle>>> rowStyles_;
+    // The cells of a row by background, without their text, shared by every row of that shade
+    // (deque: references stay valid).
+    std::deque<std::pair<QColor, QList<CellFormat>>> rowFormats_;
 };
 
 }  // namespace DocumentBlocks

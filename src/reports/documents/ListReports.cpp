@@ -5,6 +5,8 @@
 #include "reports/documents/DocumentBlocks_lists.h"
 #include "reports/engine/VedozAzuzov.h"
 
+#include <QHash>
+
 #include <functional>
 
 using namespace DocumentBlocks;
@@ -13,6 +15,26 @@ namespace modDBE {
 
 namespace {
 
+// The family, category, colour and size names of one build, each looked up once per code: a
+// list of many items names the same few again and again.
+class Names {
+public:
+    QString family(int id) { return lookUp(families_, id, &getFamily_Name); }
+    QString category(int id) { return lookUp(categories_, id, &getCategory_Name); }
+    QString color(int id) { return lookUp(colors_, id, &getColor_Name); }
+    QString size(int id) { return lookUp(sizes_, id, &getSize_Name); }
+
+private:
+    static QString lookUp(QHash<int, QString>& known, int id, QString (*read)(int))
+    {
+        auto it = known.constFind(id);
+        if (it == known.constEnd())
+            it = known.insert(id, read(id));
+        return it.value();
+    }
+    QHash<int, QString> families_, categories_, colors_, sizes_;
+};
+
 // One list report on one paper: its page, title, columns, look, the values of a row and the
 // closing.
 struct ListSpec {
@@ -20,24 +42,34 @@ struct ListSpec {
     QString title;
     QList<ListColumn> columns;
     ListLook look;
-    std::function<QVariantList(const DocumentRow&)> values;
+    std::function<QVariantList(const DocumentRow&, Names&)> values;
     ListClosing closing;
 };
 
 // Reads the company row and the handed-over rows (a database error is logged and leaves the
-// engine untouched), then lays the list out and finishes it.
+// engine untouched), then lays the list out and finishes it. Of each row only the texts it
+// prints are kept while the set is read.
 int buildList(SqlStatement& set, bool printDirect, VedozAzuzov& report, const char* name, const ListSpec& spec)
 {
     const QDate printed = QDate::currentDate();
     DocumentFrame frame(report, builderTag(name));
     DocumentRow company;
-    QList<DocumentRow> rows;
-    if (!readCompany(frame, company) || !readSet(frame, set, rows))
+    QList<QStringList> rows;
+    Names names;
+    const auto keep = [&](const DocumentRow& r) {
+        const QVariantList values = spec.values(r, names);
+        QStringList texts;
+        texts.reserve(values.size());
+        for (const QVariant& v : values)
+            texts << v.toString();
+        rows.append(std::move(texts));
+    };
+    if (!readCompany(frame, company) || !readSet(frame, set, keep))
         return 0;
     startList(frame, spec.page, company, {spec.title, printDateCell(printed)});
     ListTable table(frame, spec.columns, spec.look);
-    for (const DocumentRow& r : rows)
-        table.row(spec.values(r));
+    for (const QStringList& texts : std::as_const(rows))
+        table.rowTexts(texts);
     table.close(spec.closing);
     frame.finish(printDirect);
     return 0;
@@ -65,7 +97,7 @@ ListPage rollPage(const RollSizes& roll, double firstBreak)
 // The item lists' sheets: ID, name, family, category, two columns of the list's own, the stock
 // and the part number.
 ListSpec itemSheet(const ListPage& page, const QString& title, const ListColumn& own1, const ListColumn& own2,
-                   const ListColumn& stock, QVariantList (*own)(const DocumentRow&))
+                   const ListColumn& stock, QVariantList (*own)(const DocumentRow&, Names&))
 {
     return {page,
             title,
@@ -78,10 +110,10 @@ ListSpec itemSheet(const ListPage& page, const QString& title, const ListColumn&
              stock,
              {QStringLiteral("Part No"), 25, kLeftCapital}},
             ListLook::sheet(ListShade::Zebra),
-            [own](const DocumentRow& r) -> QVariantList {
-                QVariantList values{r.whole("item_id"), r.text("item_name"), getFamily_Name(r.whole("family_code")),
-                                    getCategory_Name(r.whole("category_code"))};
-                values += own(r);
+            [own](const DocumentRow& r, Names& names) -> QVariantList {
+                QVariantList values{r.whole("item_id"), r.text("item_name"), names.family(r.whole("family_code")),
+                                    names.category(r.whole("category_code"))};
+                values += own(r, names);
                 values << r.whole("stock_in_hand") << r.text("part_no");
                 return values;
             },
@@ -91,8 +123,8 @@ ListSpec itemSheet(const ListPage& page, const QString& title, const ListColumn&
 ListSpec itemList1Sheet(const ListPage& page)
 {
     return itemSheet(page, QStringLiteral("Item List 1"), {QStringLiteral("Color"), 20}, {QStringLiteral("Size"), 15},
-                     {QStringLiteral("In Qty."), 15, kRight}, [](const DocumentRow& r) -> QVariantList {
-                         return {getColor_Name(r.whole("color_code")), getSize_Name(r.whole("size_code"))};
+                     {QStringLiteral("In Qty."), 15, kRight}, [](const DocumentRow& r, Names& names) -> QVariantList {
+                         return {names.color(r.whole("color_code")), names.size(r.whole("size_code"))};
                      });
 }
 
@@ -107,9 +139,9 @@ ListSpec itemList1Roll(const RollSizes& roll)
              {QStringLiteral("Size"), wide ? 12. : 10.},
              {QStringLiteral("Qty"), wide ? 9. : 6., kRight}},
             ListLook::roll(roll.size),
-            [](const DocumentRow& r) -> QVariantList {
-                return {r.whole("item_id"), r.text("item_name"), getColor_Name(r.whole("color_code")),
-                        getSize_Name(r.whole("size_code")), r.whole("stock_in_hand")};
+            [](const DocumentRow& r, Names& names) -> QVariantList {
+                return {r.whole("item_id"), r.text("item_name"), names.color(r.whole("color_code")),
+                        names.size(r.whole("size_code")), r.whole("stock_in_hand")};
             },
             ListClosing::roll(1)};
 }
@@ -118,7 +150,7 @@ ListSpec itemList2Sheet(const ListPage& page)
 {
     return itemSheet(page, QStringLiteral("Item List 2"), {QStringLiteral("Serial No"), 21},
                      {QStringLiteral("Barcode"), 17}, {QStringLiteral("In"), 12, kRight},
-                     [](const DocumentRow& r) -> QVariantList {
+                     [](const DocumentRow& r, Names&) -> QVariantList {
                          return {r.text("item_serial"), r.text("item_barcode")};
                      });
 }
@@ -133,7 +165,7 @@ ListSpec itemList2Roll(const RollSizes& roll)
              {QStringLiteral("Barcode"), wide ? 15. : 10.},
              {QStringLiteral("Part No"), wide ? 15. : 10., kLeftCapital}},
             ListLook::roll(roll.size),
-            [](const DocumentRow& r) -> QVariantList {
+            [](const DocumentRow& r, Names&) -> QVariantList {
                 return {r.text("item_name"), r.text("item_serial"), r.text("item_barcode"), r.text("part_no")};
             },
             ListClosing::roll(1)};
@@ -152,7 +184,7 @@ ListSpec customerListSheet(const ListPage& page)
              {QStringLiteral("Fax"), 22},
              {QStringLiteral("Email"), 50}},
             ListLook::sheet(ListShade::Zebra),
-            [](const DocumentRow& r) -> QVariantList {
+            [](const DocumentRow& r, Names&) -> QVariantList {
                 return {r.whole("customer_id"),    r.text("customer_company"), r.text("customer_name"),
                         r.text("customer_phone"), r.text("customer_fax"),     r.text("customer_email")};
             },
@@ -169,7 +201,7 @@ ListSpec customerListRoll(const RollSizes& roll)
              {QStringLiteral("Contact"), 15, kLeftCapital},
              {QStringLiteral("Email"), wide ? 20. : 15.}},
             ListLook::roll(roll.size),
-            [](const DocumentRow& r) -> QVariantList {
+            [](const DocumentRow& r, Names&) -> QVariantList {
                 return {r.whole("customer_id"), r.text("customer_company"), r.text("customer_name"),
                         r.text("customer_email")};
             },
@@ -189,7 +221,7 @@ ListSpec returnListSheet(const ListPage& page)
              {QStringLiteral("Invoice No"), 22},
              {QStringLiteral("Remark"), 29}},
             ListLook::sheet(ListShade::Zebra),
-            [](const DocumentRow& r) -> QVariantList {
+            [](const DocumentRow& r, Names&) -> QVariantList {
                 return {codeWithoutPrefix(r.text("item_no")),
                         r.text("item_name"),
                         QStringLiteral("From : ") + sqlDateTime(r.text("rent_start_date")) + QStringLiteral(" To : ")
@@ -208,7 +240,7 @@ ListSpec returnListRoll(const RollSizes& roll)
             QStringLiteral("Rent Return Report"),
             {{QStringLiteral("Item Name"), wide ? 50. : 27.}, {QStringLiteral("Return Date"), wide ? 17. : 25.}},
             ListLook::roll(roll.size),
-            [](const DocumentRow& r) -> QVariantList {
+            [](const DocumentRow& r, Names&) -> QVariantList {
                 return {r.text("item_name"), sqlDateTime(r.text("dedelivery_date"))};
             },
             ListClosing::roll(0.5)};
@@ -233,7 +265,7 @@ ListSpec goodsReceiveSheet(const ListPage& page)
              {QStringLiteral("Delivery Code"), 30},
              {QStringLiteral("Remarks"), 30}},
             ListLook::sheet(ListShade::Zebra),
-            [](const DocumentRow& r) -> QVariantList {
+            [](const DocumentRow& r, Names&) -> QVariantList {
                 return {codeWithoutPrefix(r.text("item_code")), arrival(r),
                         r.whole("grn_qty"),                      codeWithoutPrefix(r.text("lpo_no")),
                         r.text("vendor_delivery_no"),            r.text("grn_remark")};
@@ -256,7 +288,7 @@ ListSpec goodsReceiveRoll(const RollSizes& roll)
              {QStringLiteral("Qty"), wide ? 9. : 4.},
              {QStringLiteral("PO No"), wide ? 16. : 12., kLeftCapital}},
             ListLook::roll(roll.size),
-            [](const DocumentRow& r) -> QVariantList {
+            [](const DocumentRow& r, Names&) -> QVariantList {
                 return {arrival(r), r.whole("grn_qty"), codeWithoutPrefix(r.text("lpo_no"))};
             },
             ListClosing::roll(0.5)};

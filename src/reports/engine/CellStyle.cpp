@@ -100,3 +100,24 @@ const QStringList& CellStyle::allKeys()
     };
     return keys;
 }
+
+CellFormat CellFormat::of(const CellStyle& cell)
+{
+    CellFormat f;
+    f.halign = cell.text(QStringLiteral("halign"));
+    f.valign = cell.text(QStringLiteral("valign"));
+    f.font = cell.text(QStringLiteral("font"));
+    f.size = cell.wholeNumber(QStringLiteral("size"));
+    f.width = cell.number(QStringLiteral("width"));
+    f.minHeight = cell.number(QStringLiteral("min_height"));
+    f.color = cell.color(QStringLiteral("color"));
+    f.background = cell.color(QStringLiteral("background"));
+    f.bold = cell.flag(QStringLiteral("is_bold"));
+    f.italic = cell.flag(QStringLiteral("is_italic"));
+    f.underline = cell.flag(QStringLiteral("is_underline"));
+    f.borderLeft = cell.flag(QStringLiteral("border_left"));
+    f.borderRight = cell.flag(QStringLiteral("border_right"));
+    f.borderTop = cell.flag(QStringLiteral("border_top"));
+    f.borderBottom = cell.flag(QStringLiteral("border_bottom"));
+    return f;
+}

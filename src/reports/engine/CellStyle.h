@@ -51,3 +51,26 @@ public:
 private:
     std::shared_ptr<QVariantMap> d_;
 };
+
+// A cell's values but its text, read from a completed dictionary once. Rows of a list that look
+// alike share one per column instead of a dictionary per cell (VedozAzuzov::writeTableRowMM).
+struct CellFormat {
+    QString halign;
+    QString valign;
+    QString font;
+    int size = 0;
+    double width = 0.0;
+    double minHeight = 0.0;
+    QColor color;
+    QColor background;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool borderLeft = false;
+    bool borderRight = false;
+    bool borderTop = false;
+    bool borderBottom = false;
+
+    // The values of a dictionary (keys it lacks read as the engine reads them: empty, 0, false).
+    static CellFormat of(const CellStyle& cell);
+};

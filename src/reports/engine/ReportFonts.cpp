@@ -162,6 +162,12 @@ QStringList wrapLines(const QString& text, double width, const Measure& measure)
     if (text.isEmpty())
         return lines;
 
+    // Most cells fit on one line. Adding a blank and a word to a line only widens it, so when the
+    // whole text is narrower than the width every word and every joined line below is too, and
+    // the rule gives the text as its one line: one measure instead of one per word and join.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) && measure.width(text) < width)
+        return QStringList{text};
+
     const QStringList words = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
     QStringList pieces;
     for (const QString& word : words) {

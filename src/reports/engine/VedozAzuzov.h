@@ -27,6 +27,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -174,6 +175,10 @@ public:
     // One table row; each cell is completed from the default in the caller's dictionary.
     void writeTableMM(const QList<CellStyle>& row);
     void writeTableINCH(const QList<CellStyle>& row);
+    // One row of cells given by complete formats and a text each (missing texts print empty):
+    // drawn as writeTableMM draws dictionaries of the same values, without reading or
+    // completing a dictionary, so the rows of a long list can share one format per column.
+    void writeTableRowMM(const QList<CellFormat>& formats, const QStringList& texts);
     template <typename... Cells>
     void writeTableMM(const CellStyle& first, const Cells&... rest)
     {
@@ -252,6 +257,7 @@ private:
     };
     class BusyScope;
     friend class BusyScope;
+    struct TableCell;
 
     void Event_Open();
     void setError(int code);
@@ -261,8 +267,11 @@ private:
     bool fitsAtCursor(qint64 height) const;
     void setSurfaceText(const QString& font, int size, const QColor& color, bool bold, bool underline, bool italic);
     void drawTextLine(const QString& line, int x, int top, int width);
+    ReportTextItem textItem(const QString& part, int x, int lineTop, int width) const;
     void drawPicture(const QImage& picture, int x, int y);
     CellStyle internGetTableSettings(const CellStyle& cell);
+    bool checkCell(const CellFormat& cell);
+    void writeTableCells(std::vector<TableCell>& cells);
     int checkCellStyle(const CellStyle& cell) const;
     int checkCellValues(const QString& halign, const QString& valign, int size, const QString& font, double width,
                         double minHeight) const;

@@ -34,55 +34,11 @@ int floorHalf(qint64 v)
     return static_cast<int>(std::floor(static_cast<double>(v) / 2.0));
 }
 
-// A completed cell's values, read from its dictionary once.
-struct CellValues {
-    QString halign;
-    QString valign;
-    QString text;
-    QString font;
-    int size = 0;
-    double width = 0.0;
-    double minHeight = 0.0;
-    QColor color;
-    QColor background;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool borderLeft = false;
-    bool borderRight = false;
-    bool borderTop = false;
-    bool borderBottom = false;
-};
-
-CellValues readCell(const CellStyle& cell)
+CellFormat readCell(const CellStyle& cell, QString& text)
 {
-    CellValues v;
-    v.halign = cell.text(kHalign);
-    v.valign = cell.text(kValign);
-    v.text = cell.text(kText);
-    v.font = cell.text(kFont);
-    v.size = cell.wholeNumber(kSize);
-    v.width = cell.number(kWidth);
-    v.minHeight = cell.number(kMinHeight);
-    v.color = cell.color(kColor);
-    v.background = cell.color(kBackground);
-    v.bold = cell.flag(kBold);
-    v.italic = cell.flag(kItalic);
-    v.underline = cell.flag(kUnderline);
-    v.borderLeft = cell.flag(kBorderLeft);
-    v.borderRight = cell.flag(kBorderRight);
-    v.borderTop = cell.flag(kBorderTop);
-    v.borderBottom = cell.flag(kBorderBottom);
-    return v;
+    text = cell.text(kText);
+    return CellFormat::of(cell);
 }
-
-struct CellLayout {
-    CellValues cell;
-    int width = 0;
-    int wrap = 0;
-    QStringList lines;
-    int textHeight = 0;
-};
 
 }  // namespace
 
@@ -120,6 +76,7 @@ CellStyle VedozAzuzov::internGetTableSettings(const CellStyle& cell)
     if (s_.table_default)
         cell.completeFrom(*s_.table_default);
     if (s_.table_border == 0.0) {
+        // writeTableRowMM does the same for formats.
         cell.set(kBorderLeft, false);
         cell.set(kBorderRight, false);
         cell.set(kBorderTop, false);
@@ -198,6 +155,24 @@ void VedozAzuzov::writeTableINCH(const QList<CellStyle>& row)
     writeTableMM(row);
 }
 
+// One cell of a row being written: its values, its text and how it wraps.
+struct VedozAzuzov::TableCell {
+    CellFormat cell;
+    QString text;
+    int width = 0;
+    int wrap = 0;
+    QStringList lines;
+    int textHeight = 0;
+};
+
+bool VedozAzuzov::checkCell(const CellFormat& cell)
+{
+    const int code = checkCellValues(cell.halign, cell.valign, cell.size, cell.font, cell.width, cell.minHeight);
+    if (code != NoError)
+        setError(code);
+    return code == NoError;
+}
+
 void VedozAzuzov::writeTableMM(const QList<CellStyle>& row)
 {
     if (!isOpen()) {
@@ -210,33 +185,66 @@ void VedozAzuzov::writeTableMM(const QList<CellStyle>& row)
         setError(ParameterMissing);
         return;
     }
+    std::vector<TableCell> cells;
+    cells.reserve(static_cast<size_t>(row.size()));
+    for (const CellStyle& style : row) {
+        TableCell cell;
+        internGetTableSettings(style);
+        cell.cell = readCell(style, cell.text);
+        if (!checkCell(cell.cell))
+            return;
+        cells.push_back(std::move(cell));
+    }
+    writeTableCells(cells);
+}
 
+void VedozAzuzov::writeTableRowMM(const QList<CellFormat>& formats, const QStringList& texts)
+{
+    if (!isOpen()) {
+        setError(MakeNoSense);
+        return;
+    }
+    s_.PosY1 = s_.CurrentHeight;
+    if (!s_.table_default) {
+        setError(ParameterMissing);
+        return;
+    }
+    std::vector<TableCell> cells;
+    cells.reserve(static_cast<size_t>(formats.size()));
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        TableCell cell;
+        cell.cell = formats.at(i);
+        if (i < texts.size())
+            cell.text = texts.at(i);
+        // A table without borders draws none, as internGetTableSettings does for dictionaries.
+        if (s_.table_border == 0.0) {
+            cell.cell.borderLeft = cell.cell.borderRight = cell.cell.borderTop = cell.cell.borderBottom = false;
+            s_.table_border_color = cell.cell.background;
+        }
+        if (!checkCell(cell.cell))
+            return;
+        cells.push_back(std::move(cell));
+    }
+    writeTableCells(cells);
+}
+
+void VedozAzuzov::writeTableCells(std::vector<TableCell>& cells)
+{
     const int b = mm2px(s_.table_border);
     const int p = mm2px(s_.table_padding);
 
-    // Checking and measuring, cell by cell.
-    std::vector<CellLayout> cells;
-    cells.reserve(static_cast<size_t>(row.size()));
+    // Measuring, cell by cell (the cells were checked).
     qint64 rowHeight = 0;
-    for (const CellStyle& style : row) {
-        CellLayout layout;
-        internGetTableSettings(style);
-        layout.cell = readCell(style);
-        const CellValues& cell = layout.cell;
-        const int code = checkCellValues(cell.halign, cell.valign, cell.size, cell.font, cell.width, cell.minHeight);
-        if (code != NoError) {
-            setError(code);
-            return;
-        }
+    for (TableCell& layout : cells) {
+        const CellFormat& cell = layout.cell;
         setSurfaceText(cell.font, cell.size, cell.color, cell.bold, cell.underline, cell.italic);
         layout.width = mm2px(cell.width);
         layout.wrap = layout.width - 2 * b - 2 * p;
-        layout.lines = internGetLines(cell.text, layout.wrap);
+        layout.lines = internGetLines(layout.text, layout.wrap);
         for (const QString& line : layout.lines)
             layout.textHeight += surface_.measure->textHeight(line);
         rowHeight = std::max(rowHeight, qint64(2) * b + 2 * p + layout.textHeight);
         rowHeight = std::max(rowHeight, qint64(mm2px(cell.minHeight)));
-        cells.push_back(std::move(layout));
     }
     const int H = static_cast<int>(std::min<qint64>(rowHeight, std::numeric_limits<int>::max() / 2));
 
@@ -246,9 +254,9 @@ void VedozAzuzov::writeTableMM(const QList<CellStyle>& row)
     // Drawing, left to right.
     const int T = s_.MarginTop + s_.CurrentHeight;
     int xOffset = 0;
-    for (CellLayout& layout : cells) {
-        // Completed and read while measuring: the row's dictionaries are not read again.
-        const CellValues& cell = layout.cell;
+    for (TableCell& layout : cells) {
+        // Read while measuring: nothing is read again.
+        const CellFormat& cell = layout.cell;
         const int L = s_.MarginLeft + xOffset;
         const int w = layout.width;
         const QColor& background = cell.background;

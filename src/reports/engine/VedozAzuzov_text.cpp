@@ -70,28 +70,38 @@ QStringList VedozAzuzov::internGetLines(const QString& text, int width) const
 void VedozAzuzov::drawTextLine(const QString& line, int x, int top, int width)
 {
     const ReportFonts::Measure& m = *surface_.measure;
+    if (!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r'))) {
+        if (!line.isEmpty())
+            currentPage().items.append(textItem(line, x, top, width));
+        return;
+    }
     int lineTop = top;
     for (const QString& part : ReportFonts::visualLines(line)) {
-        if (!part.isEmpty()) {
-            ReportTextItem item;
-            item.text = part;
-            item.font = surface_.font;
-            item.family = surface_.family;
-            item.points = surface_.points;
-            item.pixelSize = surface_.pixelSize;
-            item.bold = surface_.bold;
-            item.italic = surface_.italic;
-            item.underline = surface_.underline;
-            item.color = surface_.color;
-            item.x = x;
-            item.top = lineTop;
-            item.baseline = lineTop + m.ascent();
-            item.width = width;
-            item.height = m.lineHeight();
-            currentPage().items.append(item);
-        }
+        if (!part.isEmpty())
+            currentPage().items.append(textItem(part, x, lineTop, width));
         lineTop += m.lineHeight();
     }
+}
+
+ReportTextItem VedozAzuzov::textItem(const QString& part, int x, int lineTop, int width) const
+{
+    const ReportFonts::Measure& m = *surface_.measure;
+    ReportTextItem item;
+    item.text = part;
+    item.font = surface_.font;
+    item.family = surface_.family;
+    item.points = surface_.points;
+    item.pixelSize = surface_.pixelSize;
+    item.bold = surface_.bold;
+    item.italic = surface_.italic;
+    item.underline = surface_.underline;
+    item.color = surface_.color;
+    item.x = x;
+    item.top = lineTop;
+    item.baseline = lineTop + m.ascent();
+    item.width = width;
+    item.height = m.lineHeight();
+    return item;
 }
 
 void VedozAzuzov::writeTextMM(const QString& text, const QColor& color, int size, const QString& font,
