@@ -360,3 +360,79 @@ TEST(ReportEngineTable, TableEndMovesPastTheBottomBorder)
     e.TableEndMM();
     EXPECT_EQ(e.getErrorCodeMM(), 101);
 }
+
+// A row of formats (what a long list writes) draws item for item what the same row of
+// dictionaries draws: wrapped and aligned texts, a line end, a missing text, shaded backgrounds,
+// with and without borders; a refused format draws nothing.
+TEST(ReportEngineTable, RowOfFormatsDrawsWhatItsDictionariesDraw)
+{
+    for (const double border : {0.5, 0.0}) {
+        SCOPED_TRACE(border);
+        VedozAzuzov byDictionary, byFormat;
+        CellStyle defaults = sheetDefaults();
+        for (VedozAzuzov* e : {&byDictionary, &byFormat}) {
+            createA4(*e);
+            e->TableStartMM(1, border, Qt::darkRed, defaults);
+        }
+        const QList<CellStyle> looks = {
+            CellStyle{{"width", 15.0}, {"halign", "right"}, {"background", QColor(230, 230, 230)}},
+            CellStyle{{"width", 25.0}, {"valign", "middle"}, {"is_bold", false}, {"border_top", false}},
+            CellStyle{{"width", 30.0}, {"halign", "Center"}, {"valign", "bottom"}, {"size", 12}},
+        };
+        QList<CellFormat> formats;
+        for (const CellStyle& look : looks) {
+            const CellStyle complete = look.clone();
+            complete.completeFrom(defaults);
+            formats << CellFormat::of(complete);
+        }
+        const QList<QStringList> rows = {
+            {QStringLiteral("1001"), QStringLiteral("Vintage Rubber Notebook Mustard One Size #8517"),
+             QStringLiteral("two  blanks")},
+            {QStringLiteral("Supercalifragilisticexpialidocious"), QStringLiteral("first\nsecond"), QString()},
+            {QStringLiteral("7")},
+        };
+        for (const QStringList& texts : rows) {
+            QList<CellStyle> cells;
+            for (int i = 0; i < looks.size(); ++i) {
+                CellStyle cell = looks.at(i).clone();
+                cell.set("text", i < texts.size() ? texts.at(i) : QString());
+                cells << cell;
+            }
+            byDictionary.writeTableMM(cells);
+            byFormat.writeTableRowMM(formats, texts);
+            ASSERT_EQ(byFormat.getErrorCodeMM(), byDictionary.getErrorCodeMM());
+            EXPECT_EQ(byFormat.state().CurrentHeight, byDictionary.state().CurrentHeight);
+        }
+        const ReportPage& want = byDictionary.page(0);
+        const ReportPage& got = byFormat.page(0);
+        ASSERT_EQ(got.items.size(), want.items.size());
+        EXPECT_EQ(got.plainText(), want.plainText());
+        const auto wantTexts = want.texts(), gotTexts = got.texts();
+        for (size_t i = 0; i < wantTexts.size(); ++i) {
+            EXPECT_EQ(QList<int>({gotTexts[i].x, gotTexts[i].top, gotTexts[i].width, gotTexts[i].points}),
+                      QList<int>({wantTexts[i].x, wantTexts[i].top, wantTexts[i].width, wantTexts[i].points}));
+            EXPECT_EQ(gotTexts[i].bold, wantTexts[i].bold);
+        }
+        const auto wantLines = want.lines(), gotLines = got.lines();
+        ASSERT_EQ(gotLines.size(), wantLines.size());
+        for (size_t i = 0; i < wantLines.size(); ++i) {
+            EXPECT_EQ(gotLines[i].covered(), wantLines[i].covered());
+            EXPECT_EQ(gotLines[i].color, wantLines[i].color);
+        }
+        const auto wantRects = want.rects(), gotRects = got.rects();
+        ASSERT_EQ(gotRects.size(), wantRects.size());
+        for (size_t i = 0; i < wantRects.size(); ++i) {
+            EXPECT_EQ(gotRects[i].rect, wantRects[i].rect);
+            EXPECT_EQ(gotRects[i].color, wantRects[i].color);
+        }
+        EXPECT_EQ(byFormat.state().table_border_color, byDictionary.state().table_border_color);
+
+        // A refused format: nothing drawn, the same code as a dictionary gives.
+        QList<CellFormat> bad = formats;
+        bad[1].valign = QStringLiteral("centre");
+        const qsizetype before = got.items.size();
+        byFormat.writeTableRowMM(bad, {QStringLiteral("a"), QStringLiteral("b")});
+        EXPECT_EQ(byFormat.getErrorCodeMM(), 306);
+        EXPECT_EQ(byFormat.page(0).items.size(), before);
+    }
+}

@@ -42,15 +42,16 @@ bool readSet(DocumentFrame& frame, SqlStatement& set, QList<DocumentRow>& rows)
 
 bool readSet(DocumentFrame& frame, SqlStatement& set, const std::function<void(const DocumentRow&)>& each)
 {
-    // The names are the same in every row: folded once, not once a value.
+    // The names are the same in every row: folded once, not once a value. Every row sets every
+    // column, so one row is filled again for each (no dictionary built per row).
     QStringList columns;
+    DocumentRow row;
     while (set.next()) {
         if (columns.isEmpty()) {
             for (int i = 0; i < set.columnCount(); ++i)
                 columns << set.columnName(i).toLower();
+            row.reserve(columns.size());
         }
-        DocumentRow row;
-        row.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i)
             row.setFolded(columns.at(i), set.isNull(i) ? QVariant() : set.valueAt(i));
         each(row);

@@ -3,6 +3,7 @@
 #include "reports/engine/ReportFonts.h"
 
 #include <QPainter>
+#include <limits>
 
 QRect ReportLineItem::covered() const
 {
@@ -14,8 +15,201 @@ QRect ReportLineItem::covered() const
 }
 
 namespace {
+
+bool small(qint64 v)
+{
+    return v >= std::numeric_limits<qint16>::min() && v <= std::numeric_limits<qint16>::max();
+}
+
+}  // namespace
+
+int ReportItems::colorIndex(const QColor& color)
+{
+    if (lastColor_ >= 0 && colors_.at(lastColor_) == color)
+        return lastColor_;
+    int found = -1;
+    for (int i = 0; i < colors_.size(); ++i) {
+        if (colors_.at(i) == color) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) {
+        if (colors_.size() > std::numeric_limits<quint16>::max())
+            return -1;
+        colors_.append(color);
+        found = int(colors_.size()) - 1;
+    }
+    lastColor_ = found;
+    return found;
+}
+
+int ReportItems::lookIndex(const ReportTextItem& item)
+{
+    TextLook look;
+    look.font = item.font;
+    look.family = item.family;
+    look.points = item.points;
+    look.pixelSize = item.pixelSize;
+    look.height = item.height;
+    look.bold = item.bold;
+    look.italic = item.italic;
+    look.underline = item.underline;
+    look.color = item.color;
+    if (lastLook_ >= 0 && looks_.at(lastLook_) == look)
+        return lastLook_;
+    int found = -1;
+    for (int i = 0; i < looks_.size(); ++i) {
+        if (looks_.at(i) == look) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) {
+        if (looks_.size() > std::numeric_limits<quint16>::max())
+            return -1;
+        looks_.append(look);
+        found = int(looks_.size()) - 1;
+    }
+    lastLook_ = found;
+    return found;
+}
+
+void ReportItems::append(const ReportItem& item)
+{
+    std::visit([this](const auto& v) { append(v); }, item);
+}
+
+void ReportItems::append(const ReportTextItem& item)
+{
+    const qint64 baseline = qint64(item.baseline) - item.top;
+    const int look = small(item.x) && small(item.top) && small(item.width) && small(baseline) ? lookIndex(item) : -1;
+    if (look < 0 || starts_.size() >= qsizetype(std::numeric_limits<quint32>::max())) {
+        whole_.append(item);
+        Rec r{Whole};
+        r.index = quint32(whole_.size() - 1);
+        recs_.append(r);
+        return;
+    }
+    Rec r{Text};
+    r.ref = quint16(look);
+    r.v[0] = qint16(item.x);
+    r.v[1] = qint16(item.top);
+    r.v[2] = qint16(item.width);
+    r.v[3] = qint16(baseline);
+    r.index = quint32(starts_.size());
+    starts_.append(texts_.size());
+    texts_.append(item.text);
+    recs_.append(r);
+}
+
+void ReportItems::append(const ReportRectItem& item)
+{
+    const QRect& q = item.rect;
+    const qint64 w = qint64(q.right()) - q.left() + 1, h = qint64(q.bottom()) - q.top() + 1;
+    const int color = small(q.x()) && small(q.y()) && small(w) && small(h) ? colorIndex(item.color) : -1;
+    if (color < 0) {
+        whole_.append(item);
+        Rec r{Whole};
+        r.index = quint32(whole_.size() - 1);
+        recs_.append(r);
+        return;
+    }
+    Rec r{Rect};
+    r.ref = quint16(color);
+    r.v[0] = qint16(q.x());
+    r.v[1] = qint16(q.y());
+    r.v[2] = qint16(w);
+    r.v[3] = qint16(h);
+    recs_.append(r);
+}
+
+void ReportItems::append(const ReportLineItem& item)
+{
+    const int color = small(item.from.x()) && small(item.from.y()) && small(item.to.x()) && small(item.to.y())
+            && item.pen >= 0
+        ? colorIndex(item.color)
+        : -1;
+    if (color < 0) {
+        whole_.append(item);
+        Rec r{Whole};
+        r.index = quint32(whole_.size() - 1);
+        recs_.append(r);
+        return;
+    }
+    Rec r{Line};
+    r.ref = quint16(color);
+    r.v[0] = qint16(item.from.x());
+    r.v[1] = qint16(item.from.y());
+    r.v[2] = qint16(item.to.x());
+    r.v[3] = qint16(item.to.y());
+    r.index = quint32(item.pen);
+    recs_.append(r);
+}
+
+void ReportItems::append(const ReportPictureItem& item)
+{
+    pictures_.append(item);
+    Rec r{Picture};
+    r.index = quint32(pictures_.size() - 1);
+    recs_.append(r);
+}
+
+QString ReportItems::textAt(quint32 index) const
+{
+    const qsizetype start = starts_.at(index);
+    const qsizetype end = index + 1 < quint32(starts_.size()) ? starts_.at(index + 1) : texts_.size();
+    return texts_.mid(start, end - start);
+}
+
+ReportTextItem ReportItems::textItem(const Rec& r) const
+{
+    const TextLook& look = looks_.at(r.ref);
+    ReportTextItem t;
+    t.text = textAt(r.index);
+    t.font = look.font;
+    t.family = look.family;
+    t.points = look.points;
+    t.pixelSize = look.pixelSize;
+    t.bold = look.bold;
+    t.italic = look.italic;
+    t.underline = look.underline;
+    t.color = look.color;
+    t.x = r.v[0];
+    t.top = r.v[1];
+    t.baseline = r.v[1] + r.v[3];
+    t.width = r.v[2];
+    t.height = look.height;
+    return t;
+}
+
+ReportItem ReportItems::at(qsizetype i) const
+{
+    const Rec& r = recs_.at(i);
+    switch (r.kind) {
+    case Text:
+        return textItem(r);
+    case Rect:
+        return ReportRectItem{QRect(r.v[0], r.v[1], r.v[2], r.v[3]), colors_.at(r.ref)};
+    case Line: {
+        ReportLineItem line;
+        line.from = QPoint(r.v[0], r.v[1]);
+        line.to = QPoint(r.v[2], r.v[3]);
+        line.pen = int(r.index);
+        line.color = colors_.at(r.ref);
+        return line;
+    }
+    case Picture:
+        return pictures_.at(r.index);
+    case Whole:
+        break;
+    }
+    return whole_.at(r.index);
+}
+
+namespace {
 template <typename T>
-std::vector<T> itemsOf(const QList<ReportItem>& items)
+std::vector<T> itemsOf(const ReportItems& items)
 {
     std::vector<T> out;
     for (const ReportItem& item : items) {
@@ -41,22 +235,74 @@ QString ReportPage::plainText() const
 
 void ReportPage::paint(QPainter& painter) const
 {
+    items.paint(painter);
+}
+
+namespace {
+
+void paintItem(QPainter& painter, const ReportItem& item)
+{
+    if (const auto* t = std::get_if<ReportTextItem>(&item)) {
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setFont(ReportFonts::makeFont(t->family, t->pixelSize, t->bold, t->italic, t->underline));
+        painter.setPen(t->color);
+        painter.drawText(QPointF(t->x, t->baseline), t->text);
+    } else if (const auto* r = std::get_if<ReportRectItem>(&item)) {
+        if (r->rect.width() > 0 && r->rect.height() > 0)
+            painter.fillRect(r->rect, r->color);
+    } else if (const auto* l = std::get_if<ReportLineItem>(&item)) {
+        if (l->pen > 0)
+            painter.fillRect(l->covered(), l->color);
+    } else if (const auto* p = std::get_if<ReportPictureItem>(&item)) {
+        if (!p->image.isNull())
+            painter.drawImage(p->topLeft, p->image);
+    }
+}
+
+}  // namespace
+
+void ReportItems::paint(QPainter& painter) const
+{
     painter.save();
-    for (const ReportItem& item : items) {
-        if (const auto* t = std::get_if<ReportTextItem>(&item)) {
-            painter.setRenderHint(QPainter::TextAntialiasing, true);
-            painter.setFont(ReportFonts::makeFont(t->family, t->pixelSize, t->bold, t->italic, t->underline));
-            painter.setPen(t->color);
-            painter.drawText(QPointF(t->x, t->baseline), t->text);
-        } else if (const auto* r = std::get_if<ReportRectItem>(&item)) {
-            if (r->rect.width() > 0 && r->rect.height() > 0)
-                painter.fillRect(r->rect, r->color);
-        } else if (const auto* l = std::get_if<ReportLineItem>(&item)) {
-            if (l->pen > 0)
-                painter.fillRect(l->covered(), l->color);
-        } else if (const auto* p = std::get_if<ReportPictureItem>(&item)) {
-            if (!p->image.isNull())
-                painter.drawImage(p->topLeft, p->image);
+    // The font is set again only when the look of the text changes.
+    int fontLook = -1;
+    for (qsizetype i = 0; i < recs_.size(); ++i) {
+        const Rec& r = recs_.at(i);
+        switch (r.kind) {
+        case Text: {
+            const TextLook& look = looks_.at(r.ref);
+            if (fontLook != r.ref) {
+                painter.setRenderHint(QPainter::TextAntialiasing, true);
+                painter.setFont(
+                    ReportFonts::makeFont(look.family, look.pixelSize, look.bold, look.italic, look.underline));
+                fontLook = r.ref;
+            }
+            painter.setPen(look.color);
+            const qsizetype start = starts_.at(r.index);
+            const qsizetype end = r.index + 1 < quint32(starts_.size()) ? starts_.at(r.index + 1) : texts_.size();
+            painter.drawText(QPointF(r.v[0], r.v[1] + r.v[3]),
+                             QString::fromRawData(texts_.constData() + start, end - start));
+            break;
+        }
+        case Rect:
+            if (r.v[2] > 0 && r.v[3] > 0)
+                painter.fillRect(QRect(r.v[0], r.v[1], r.v[2], r.v[3]), colors_.at(r.ref));
+            break;
+        case Line:
+            if (r.index > 0) {
+                ReportLineItem line;
+                line.from = QPoint(r.v[0], r.v[1]);
+                line.to = QPoint(r.v[2], r.v[3]);
+                line.pen = int(r.index);
+                painter.fillRect(line.covered(), colors_.at(r.ref));
+            }
+            break;
+        case Picture:
+        case Whole:
+            // A font set by a whole item is not known here: set it again for the next text.
+            fontLook = -1;
+            paintItem(painter, at(i));
+            break;
         }
     }
     painter.restore();

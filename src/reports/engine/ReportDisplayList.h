@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <iterator>
 #include <variant>
 #include <vector>
 
@@ -55,9 +56,95 @@ struct ReportPictureItem {
 
 using ReportItem = std::variant<ReportTextItem, ReportRectItem, ReportLineItem, ReportPictureItem>;
 
+// The items of one page in drawing order, read as ReportItem values. A list of thousands of pages
+// draws millions of items: each is kept in 16 bytes (small coordinates, the colour and text look
+// shared by index, the texts in one buffer of the page); an item that does not fit that form is
+// kept whole.
+class ReportItems {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = ReportItem;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = ReportItem;
+        const_iterator() = default;
+        const_iterator(const ReportItems* items, qsizetype i) : items_(items), i_(i) {}
+        ReportItem operator*() const { return items_->at(i_); }
+        const_iterator& operator++() { ++i_; return *this; }
+        const_iterator operator++(int) { const_iterator before = *this; ++i_; return before; }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+        bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
+    private:
+        const ReportItems* items_ = nullptr;
+        qsizetype i_ = 0;
+    };
+
+    qsizetype size() const { return recs_.size(); }
+    qsizetype count() const { return recs_.size(); }
+    bool isEmpty() const { return recs_.isEmpty(); }
+    ReportItem at(qsizetype i) const;
+    ReportItem operator[](qsizetype i) const { return at(i); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, recs_.size()); }
+
+    void append(const ReportItem& item);
+    void append(const ReportTextItem& item);
+    void append(const ReportRectItem& item);
+    void append(const ReportLineItem& item);
+    void append(const ReportPictureItem& item);
+
+    // Paints every item onto a painter whose coordinates are page pixels.
+    void paint(QPainter& painter) const;
+
+private:
+    enum Kind : quint8 { Text, Rect, Line, Picture, Whole };
+    struct Rec {
+        Kind kind;
+        quint8 unused = 0;
+        quint16 ref = 0;   // text: look; rect, line: colour
+        qint16 v[4] = {};  // text: x, top, width, baseline - top; rect: x, y, width, height; line: ends
+        quint32 index = 0; // text: its text; line: pen; picture, whole: their list
+    };
+    struct TextLook {
+        QString font;
+        QString family;
+        int points = 0;
+        int pixelSize = 0;
+        int height = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        QColor color;
+        bool operator==(const TextLook& o) const
+        {
+            return points == o.points && pixelSize == o.pixelSize && height == o.height && bold == o.bold
+                && italic == o.italic && underline == o.underline && color == o.color && font == o.font
+                && family == o.family;
+        }
+    };
+
+    int colorIndex(const QColor& color);
+    int lookIndex(const ReportTextItem& item);
+    QString textAt(quint32 index) const;
+    ReportTextItem textItem(const Rec& r) const;
+
+    QList<Rec> recs_;
+    QList<QColor> colors_;
+    QList<TextLook> looks_;
+    QString texts_;             // every text of the page, one after the other
+    QList<qsizetype> starts_;   // where text i starts in texts_
+    QList<ReportPictureItem> pictures_;
+    QList<ReportItem> whole_;
+    int lastColor_ = -1;
+    int lastLook_ = -1;
+};
+
 class ReportPage {
 public:
-    QList<ReportItem> items;
+    ReportItems items;
 
     // The items of one kind, in drawing order.
     std::vector<ReportTextItem> texts() const;
