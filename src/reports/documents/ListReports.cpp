@@ -46,6 +46,38 @@ struct ListSpec {
     ListClosing closing;
 };
 
+// The texts of the rows read, one after the other in one buffer: a list of 100 000 items keeps
+// what it prints without a list and a string per value.
+class KeptRows {
+public:
+    void append(const QVariantList& values)
+    {
+        for (const QVariant& v : values) {
+            // A value prints as its text (an int as its digits), as a cell's "text" does.
+            texts_ += v.toString();
+            ends_.append(texts_.size());
+        }
+        rowEnds_.append(ends_.size());
+    }
+    qsizetype size() const { return rowEnds_.size(); }
+    QStringList row(qsizetype i) const
+    {
+        const qsizetype first = i == 0 ? 0 : rowEnds_.at(i - 1);
+        QStringList texts;
+        texts.reserve(rowEnds_.at(i) - first);
+        for (qsizetype v = first; v < rowEnds_.at(i); ++v) {
+            const qsizetype start = v == 0 ? 0 : ends_.at(v - 1);
+            texts << texts_.mid(start, ends_.at(v) - start);
+        }
+        return texts;
+    }
+
+private:
+    QString texts_;
+    QList<qsizetype> ends_;     // where each value ends in texts_
+    QList<qsizetype> rowEnds_;  // where each row's values end in ends_
+};
+
 // Reads the company row and the handed-over rows (a database error is logged and leaves the
 // engine untouched), then lays the list out and finishes it. Of each row only the texts it
 // prints are kept while the set is read.
@@ -54,22 +86,15 @@ int buildList(SqlStatement& set, bool printDirect, VedozAzuzov& report, const ch
     const QDate printed = QDate::currentDate();
     DocumentFrame frame(report, builderTag(name));
     DocumentRow company;
-    QList<QStringList> rows;
+    KeptRows rows;
     Names names;
-    const auto keep = [&](const DocumentRow& r) {
-        const QVariantList values = spec.values(r, names);
-        QStringList texts;
-        texts.reserve(values.size());
-        for (const QVariant& v : values)
-            texts << v.toString();
-        rows.append(std::move(texts));
-    };
+    const auto keep = [&](const DocumentRow& r) { rows.append(spec.values(r, names)); };
     if (!readCompany(frame, company) || !readSet(frame, set, keep))
         return 0;
     startList(frame, spec.page, company, {spec.title, printDateCell(printed)});
     ListTable table(frame, spec.columns, spec.look);
-    for (const QStringList& texts : std::as_const(rows))
-        table.rowTexts(texts);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        table.rowTexts(rows.row(i));
     table.close(spec.closing);
     frame.finish(printDirect);
     return 0;

@@ -130,6 +130,11 @@ double Measure::width(const QString& text) const
 {
     if (auto it = widths_.constFind(text); it != widths_.constEnd())
         return it.value();
+    if (auto it = older_.constFind(text); it != older_.constEnd()) {
+        const double known = it.value();
+        remember(text, known);
+        return known;
+    }
     double widest = 0.0;
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
         widest = metrics_.horizontalAdvance(text);
@@ -137,11 +142,20 @@ double Measure::width(const QString& text) const
         for (const QString& part : visualLines(text))
             widest = std::max(widest, metrics_.horizontalAdvance(part));
     }
-    // Bounded: a long list measures many different texts once each.
-    if (widths_.size() >= 8192)
-        widths_.clear();
-    widths_.insert(text, widest);
+    remember(text, widest);
     return widest;
+}
+
+void Measure::remember(const QString& text, double width) const
+{
+    // Bounded: a long list measures many different texts once each (codes, joined words). When
+    // full, the remembered widths become the older generation and the one before is dropped, so
+    // the texts that keep coming back (names of families, words of item names) stay.
+    if (widths_.size() >= kGeneration) {
+        older_ = std::move(widths_);
+        widths_ = QHash<QString, double>();
+    }
+    widths_.insert(text, width);
 }
 
 int Measure::wholeWidth(const QString& text) const

@@ -38,7 +38,10 @@ private:
     QFontMetricsF metrics_;
     // Table rows measure the same words while wrapping and again while placing them; shaping
     // a text costs far more than finding it here.
+    void remember(const QString& text, double width) const;
+    static constexpr qsizetype kGeneration = 32768;
     mutable QHash<QString, double> widths_;
+    mutable QHash<QString, double> older_;
     int lineHeight_ = 0;
     int ascent_ = 0;
 };
