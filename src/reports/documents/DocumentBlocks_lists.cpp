@@ -40,20 +40,26 @@ bool readSet(DocumentFrame& frame, SqlStatement& set, QList<DocumentRow>& rows)
     return readSet(frame, set, [&rows](const DocumentRow& row) { rows.append(row); });
 }
 
-bool readSet(DocumentFrame& frame, SqlStatement& set, const std::function<void(const DocumentRow&)>& each)
+bool readSet(DocumentFrame& frame, SqlStatement& set, const std::function<void(const DocumentRow&)>& each,
+             const QStringList& columns)
 {
-    // The names are the same in every row: folded once, not once a value. Every row sets every
-    // column, so one row is filled again for each (no dictionary built per row).
-    QStringList columns;
+    // The names are the same in every row: folded once, not once a value. Every row sets the
+    // same columns, so one row is filled again for each (no dictionary built per row).
+    bool named = false;
+    QList<std::pair<int, QString>> read;
     DocumentRow row;
     while (set.next()) {
-        if (columns.isEmpty()) {
-            for (int i = 0; i < set.columnCount(); ++i)
-                columns << set.columnName(i).toLower();
-            row.reserve(columns.size());
+        if (!named) {
+            named = true;
+            for (int i = 0; i < set.columnCount(); ++i) {
+                const QString name = set.columnName(i).toLower();
+                if (columns.isEmpty() || columns.contains(name))
+                    read.append({i, name});
+            }
+            row.reserve(read.size());
         }
-        for (int i = 0; i < columns.size(); ++i)
-            row.setFolded(columns.at(i), set.isNull(i) ? QVariant() : set.valueAt(i));
+        for (const auto& [i, name] : std::as_const(read))
+            row.setFolded(name, set.isNull(i) ? QVariant() : set.valueAt(i));
         each(row);
     }
     if (set.failed()) {

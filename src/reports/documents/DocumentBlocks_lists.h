@@ -43,8 +43,10 @@ bool readCompany(DocumentFrame& frame, DocumentRow& company);
 // error).
 bool readSet(DocumentFrame& frame, SqlStatement& set, QList<DocumentRow>& rows);
 // The same, handing each row to `each` as it is read instead of keeping every row: a builder
-// keeps only what it prints.
-bool readSet(DocumentFrame& frame, SqlStatement& set, const std::function<void(const DocumentRow&)>& each);
+// keeps only what it prints. With `columns` (names in lower case) only those columns are read
+// into the row; the others read as empty.
+bool readSet(DocumentFrame& frame, SqlStatement& set, const std::function<void(const DocumentRow&)>& each,
+             const QStringList& columns = {});
 
 // ---- page and letterhead ------------------------------------------------------------------------
 

@@ -44,7 +44,16 @@ struct ListSpec {
     ListLook look;
     std::function<QVariantList(const DocumentRow&, Names&)> values;
     ListClosing closing;
+    // The columns `values` reads (lower case); empty: every column of the set.
+    QStringList reads = {};
 };
+
+// What the item lists print of an item row.
+const QStringList kItemColumns = {
+    QStringLiteral("item_id"),       QStringLiteral("item_name"),     QStringLiteral("family_code"),
+    QStringLiteral("category_code"), QStringLiteral("color_code"),    QStringLiteral("size_code"),
+    QStringLiteral("stock_in_hand"), QStringLiteral("part_no"),       QStringLiteral("item_serial"),
+    QStringLiteral("item_barcode")};
 
 // The texts of the rows read, one after the other in one buffer: a list of 100 000 items keeps
 // what it prints without a list and a string per value.
@@ -89,7 +98,7 @@ int buildList(SqlStatement& set, bool printDirect, VedozAzuzov& report, const ch
     KeptRows rows;
     Names names;
     const auto keep = [&](const DocumentRow& r) { rows.append(spec.values(r, names)); };
-    if (!readCompany(frame, company) || !readSet(frame, set, keep))
+    if (!readCompany(frame, company) || !readSet(frame, set, keep, spec.reads))
         return 0;
     startList(frame, spec.page, company, {spec.title, printDateCell(printed)});
     ListTable table(frame, spec.columns, spec.look);
@@ -142,7 +151,8 @@ ListSpec itemSheet(const ListPage& page, const QString& title, const ListColumn&
                 values << r.whole("stock_in_hand") << r.text("part_no");
                 return values;
             },
-            ListClosing::sheet()};
+            ListClosing::sheet(),
+            kItemColumns};
 }
 
 ListSpec itemList1Sheet(const ListPage& page)
@@ -168,7 +178,8 @@ ListSpec itemList1Roll(const RollSizes& roll)
                 return {r.whole("item_id"), r.text("item_name"), names.color(r.whole("color_code")),
                         names.size(r.whole("size_code")), r.whole("stock_in_hand")};
             },
-            ListClosing::roll(1)};
+            ListClosing::roll(1),
+            kItemColumns};
 }
 
 ListSpec itemList2Sheet(const ListPage& page)
@@ -193,7 +204,8 @@ ListSpec itemList2Roll(const RollSizes& roll)
             [](const DocumentRow& r, Names&) -> QVariantList {
                 return {r.text("item_name"), r.text("item_serial"), r.text("item_barcode"), r.text("part_no")};
             },
-            ListClosing::roll(1)};
+            ListClosing::roll(1),
+            kItemColumns};
 }
 
 // ---- Customer list --------------------------------------------------------------------------------

@@ -154,6 +154,7 @@ void Measure::remember(const QString& text, double width) const
     if (widths_.size() >= kGeneration) {
         older_ = std::move(widths_);
         widths_ = QHash<QString, double>();
+        widths_.reserve(kGeneration);
     }
     widths_.insert(text, width);
 }
