@@ -79,8 +79,10 @@ TEST(ReportDisplayList, ItemsReadBackInDrawingOrderAsAppended)
         text(QStringLiteral("last"), 5, 6, 7, true, Qt::black),
     };
     ReportPage page;
-    for (const ReportItem& item : drawn)
+    for (const ReportItem& item : drawn) {
         page.items.append(item);
+        page.items.squeeze();  // a page given back its room still takes items
+    }
 
     ASSERT_EQ(page.items.size(), drawn.size());
     int i = 0;

@@ -155,6 +155,13 @@ void ReportItems::append(const ReportPictureItem& item)
     recs_.append(r);
 }
 
+void ReportItems::squeeze()
+{
+    recs_.squeeze();
+    texts_.squeeze();
+    starts_.squeeze();
+}
+
 QString ReportItems::textAt(quint32 index) const
 {
     const qsizetype start = starts_.at(index);

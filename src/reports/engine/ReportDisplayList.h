@@ -98,6 +98,8 @@ public:
 
     // Paints every item onto a painter whose coordinates are page pixels.
     void paint(QPainter& painter) const;
+    // Gives back the room kept for items to come (a finished page).
+    void squeeze();
 
 private:
     enum Kind : quint8 { Text, Rect, Line, Picture, Whole };

@@ -14,6 +14,9 @@ void VedozAzuzov::writeNextpageMM()
         setError(MakeNoSense);
         return;
     }
+    // The page left is finished: its lists give back the room they kept for growing.
+    if (s_.CurrentPageID >= 0 && s_.CurrentPageID < s_.Pages.size())
+        currentPage().items.squeeze();
     s_.Pages.append(ReportPage());
     s_.PagesCount += 1;
     s_.CurrentPageID += 1;
