@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const QImage kNoPicture;
@@ -435,4 +437,43 @@ TEST(ReportEngineTable, RowOfFormatsDrawsWhatItsDictionariesDraw)
         EXPECT_EQ(byFormat.getErrorCodeMM(), 306);
         EXPECT_EQ(byFormat.page(0).items.size(), before);
     }
+}
+
+// A format reads each key as the dictionary's own readers do, whatever the kinds of its values,
+// keys it does not know among them and keys missing.
+TEST(ReportEngineTable, FormatReadsTheValuesAsTheDictionaryDoes)
+{
+    const QList<CellStyle> cells = {
+        sheetDefaults(),
+        CellStyle{{"width", "12.5"}, {"halign", "Right"}, {"valign", "middle"}, {"font", "Courier"}, {"size", 9.7},
+                  {"color", QVariant::fromValue(Qt::red)}, {"background", "#102030"}, {"is_bold", "TRUE"},
+                  {"is_italic", 1}, {"is_underline", "no"}, {"min_height", 2}, {"border_left", false},
+                  {"border_right", "true"}, {"border_top", 0}, {"border_bottom", true}, {"aaa", 1},
+                  {"colour", 2}, {"zzz", 3}},
+        CellStyle{{"size", "big"}, {"color", 0x00FF00}, {"is_bold", true}},
+        CellStyle{},
+    };
+    for (int i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CellStyle& c = cells.at(i);
+        const CellFormat f = CellFormat::of(c);
+        EXPECT_EQ(f.halign, c.text("halign"));
+        EXPECT_EQ(f.valign, c.text("valign"));
+        EXPECT_EQ(f.font, c.text("font"));
+        EXPECT_EQ(f.size, c.wholeNumber("size"));
+        EXPECT_TRUE(f.width == c.number("width") || (std::isnan(f.width) && std::isnan(c.number("width"))));
+        EXPECT_TRUE(f.minHeight == c.number("min_height")
+                    || (std::isnan(f.minHeight) && std::isnan(c.number("min_height"))));
+        EXPECT_EQ(f.color, c.color("color"));
+        EXPECT_EQ(f.background, c.color("background"));
+        EXPECT_EQ(QList<bool>({f.bold, f.italic, f.underline, f.borderLeft, f.borderRight, f.borderTop,
+                               f.borderBottom}),
+                  QList<bool>({c.flag("is_bold"), c.flag("is_italic"), c.flag("is_underline"), c.flag("border_left"),
+                               c.flag("border_right"), c.flag("border_top"), c.flag("border_bottom")}));
+    }
+    const CellFormat odd = CellFormat::of(cells.at(1));
+    EXPECT_EQ(odd.size, 9);
+    EXPECT_TRUE(odd.bold);
+    EXPECT_EQ(odd.color, QColor(Qt::red));
+    EXPECT_EQ(odd.background, QColor(0x10, 0x20, 0x30));
 }

@@ -36,16 +36,17 @@ void CellStyle::completeFrom(const CellStyle& defaults) const
         d_->insert(it.key(), it.value());
 }
 
-double CellStyle::number(const QString& key) const
+namespace {
+
+double numberOf(const QVariant& v)
 {
     bool ok = false;
-    const double v = value(key).toDouble(&ok);
-    return ok ? v : std::numeric_limits<double>::quiet_NaN();
+    const double d = v.toDouble(&ok);
+    return ok ? d : std::numeric_limits<double>::quiet_NaN();
 }
 
-int CellStyle::wholeNumber(const QString& key) const
+int wholeNumberOf(const QVariant& v)
 {
-    const QVariant v = value(key);
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok || !std::isfinite(d))
@@ -57,14 +58,8 @@ int CellStyle::wholeNumber(const QString& key) const
     return static_cast<int>(std::trunc(d));
 }
 
-QString CellStyle::text(const QString& key) const
+QColor colorOf(const QVariant& v)
 {
-    return value(key).toString();
-}
-
-QColor CellStyle::color(const QString& key) const
-{
-    const QVariant v = value(key);
     if (v.metaType().id() == QMetaType::QColor)
         return v.value<QColor>();
     if (v.metaType() == QMetaType::fromType<Qt::GlobalColor>())
@@ -78,14 +73,40 @@ QColor CellStyle::color(const QString& key) const
     return QColor(Qt::black);
 }
 
-bool CellStyle::flag(const QString& key) const
+bool flagOf(const QVariant& v)
 {
-    const QVariant v = value(key);
     if (v.metaType().id() == QMetaType::Bool)
         return v.toBool();
     if (v.metaType().id() == QMetaType::QString)
         return v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return v.toBool();
+}
+
+}  // namespace
+
+double CellStyle::number(const QString& key) const
+{
+    return numberOf(value(key));
+}
+
+int CellStyle::wholeNumber(const QString& key) const
+{
+    return wholeNumberOf(value(key));
+}
+
+QString CellStyle::text(const QString& key) const
+{
+    return value(key).toString();
+}
+
+QColor CellStyle::color(const QString& key) const
+{
+    return colorOf(value(key));
+}
+
+bool CellStyle::flag(const QString& key) const
+{
+    return flagOf(value(key));
 }
 
 const QStringList& CellStyle::allKeys()
@@ -103,21 +124,43 @@ const QStringList& CellStyle::allKeys()
 
 CellFormat CellFormat::of(const CellStyle& cell)
 {
+    // The keys in their dictionary order: one walk beside the dictionary reads them all.
+    enum Key { Background, BorderBottom, BorderLeft, BorderRight, BorderTop, Color, Font, Halign, Bold, Italic,
+               Underline, MinHeight, Size, Text, Valign, Width, Count };
+    static const QString kKeys[Count] = {
+        QStringLiteral("background"),  QStringLiteral("border_bottom"), QStringLiteral("border_left"),
+        QStringLiteral("border_right"), QStringLiteral("border_top"),   QStringLiteral("color"),
+        QStringLiteral("font"),        QStringLiteral("halign"),        QStringLiteral("is_bold"),
+        QStringLiteral("is_italic"),   QStringLiteral("is_underline"),  QStringLiteral("min_height"),
+        QStringLiteral("size"),        QStringLiteral("text"),          QStringLiteral("valign"),
+        QStringLiteral("width")};
+    const QVariant* values[Count] = {};
+    const QVariantMap& map = *cell.d_;
+    int k = 0;
+    for (auto it = map.cbegin(); it != map.cend() && k < Count; ++it) {
+        while (k < Count && kKeys[k] < it.key())
+            ++k;
+        if (k < Count && kKeys[k] == it.key())
+            values[k++] = &it.value();
+    }
+    const QVariant none;
+    const auto at = [&](Key key) -> const QVariant& { return values[key] ? *values[key] : none; };
+
     CellFormat f;
-    f.halign = cell.text(QStringLiteral("halign"));
-    f.valign = cell.text(QStringLiteral("valign"));
-    f.font = cell.text(QStringLiteral("font"));
-    f.size = cell.wholeNumber(QStringLiteral("size"));
-    f.width = cell.number(QStringLiteral("width"));
-    f.minHeight = cell.number(QStringLiteral("min_height"));
-    f.color = cell.color(QStringLiteral("color"));
-    f.background = cell.color(QStringLiteral("background"));
-    f.bold = cell.flag(QStringLiteral("is_bold"));
-    f.italic = cell.flag(QStringLiteral("is_italic"));
-    f.underline = cell.flag(QStringLiteral("is_underline"));
-    f.borderLeft = cell.flag(QStringLiteral("border_left"));
-    f.borderRight = cell.flag(QStringLiteral("border_right"));
-    f.borderTop = cell.flag(QStringLiteral("border_top"));
-    f.borderBottom = cell.flag(QStringLiteral("border_bottom"));
+    f.halign = at(Halign).toString();
+    f.valign = at(Valign).toString();
+    f.font = at(Font).toString();
+    f.size = wholeNumberOf(at(Size));
+    f.width = numberOf(at(Width));
+    f.minHeight = numberOf(at(MinHeight));
+    f.color = colorOf(at(Color));
+    f.background = colorOf(at(Background));
+    f.bold = flagOf(at(Bold));
+    f.italic = flagOf(at(Italic));
+    f.underline = flagOf(at(Underline));
+    f.borderLeft = flagOf(at(BorderLeft));
+    f.borderRight = flagOf(at(BorderRight));
+    f.borderTop = flagOf(at(BorderTop));
+    f.borderBottom = flagOf(at(BorderBottom));
     return f;
 }

@@ -16,6 +16,8 @@
 #include <memory>
 #include <utility>
 
+struct CellFormat;
+
 class CellStyle {
 public:
     CellStyle();
@@ -49,6 +51,7 @@ public:
     static const QStringList& allKeys();
 
 private:
+    friend struct CellFormat;
     std::shared_ptr<QVariantMap> d_;
 };
 
