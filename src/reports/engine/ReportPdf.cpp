@@ -138,8 +138,14 @@ Result write(const QString& path, int pageCount, int resolution, const std::func
         return result;
     }
 
-    // The pages' pictures: private to this user, gone when this function returns.
-    QTemporaryDir pages(QDir(QDir::tempPath()).filePath(QStringLiteral("tavlora-pdf-XXXXXX")));
+    // The pages' pictures: private to this user, gone when this function returns. Qt gives an
+    // empty temporary path when the folder is missing, which would put them in the working folder.
+    const QString tempRoot = QDir::tempPath();
+    if (tempRoot.isEmpty() || !QFileInfo(tempRoot).isDir()) {
+        result.error = QStringLiteral("no private folder for the page pictures: the temporary folder is missing");
+        return result;
+    }
+    QTemporaryDir pages(QDir(tempRoot).filePath(QStringLiteral("tavlora-pdf-XXXXXX")));
     if (!pages.isValid() || !QFile::setPermissions(pages.path(), kOwnerOnly | QFileDevice::ExeOwner)) {
         result.error = QStringLiteral("no private folder for the page pictures: ") + pages.errorString();
         return result;
