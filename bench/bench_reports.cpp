@@ -539,9 +539,11 @@ void peakMemoryItemList(benchmark::State& state)
     fixture();
     quietOutput();
     double peak = 0;
+    double previewPeak = 0;
     for (auto _ : state) {
         resetPeakMemory();
         frmShowReport* w = showInPreview(Kind::ItemList, Paper::A4);
+        previewPeak = std::max(previewPeak, peakMemoryMB());
         QFile::remove(pdfPath());
         w->report().openPDFMM();
         if (!pdfWritten()) {
@@ -554,6 +556,7 @@ void peakMemoryItemList(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = peak;
+    state.counters["preview_peak_MB"] = previewPeak;  // before the PDF is written
 }
 
 void registerBenchmarks()
