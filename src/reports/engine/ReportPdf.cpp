@@ -7,11 +7,10 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <hpdf.h>
-#include <memory>
 
 #include <cerrno>
-
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace ReportPdf {
