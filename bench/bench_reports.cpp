@@ -559,28 +559,10 @@ void peakMemoryItemList(benchmark::State& state)
     state.counters["preview_peak_MB"] = previewPeak;  // before the PDF is written
 }
 
-// The same for the preview alone: the display list of every page and the first page painted.
-void peakMemoryItemListPreview(benchmark::State& state)
-{
-    fixture();
-    double peak = 0;
-    for (auto _ : state) {
-        resetPeakMemory();
-        showInPreview(Kind::ItemList, Paper::A4);
-        peak = std::max(peak, peakMemoryMB());
-        state.PauseTiming();
-        closePreview();
-        state.ResumeTiming();
-    }
-    state.counters["peak_MB"] = peak;
-}
-
 void registerBenchmarks()
 {
     // First, before the other paths leave their memory behind.
     benchmark::RegisterBenchmark("Memory/ItemList/A4/preview-and-pdf", peakMemoryItemList)
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-    benchmark::RegisterBenchmark("Memory/ItemList/A4/preview", peakMemoryItemListPreview)
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
     const struct {
         const char* name;
