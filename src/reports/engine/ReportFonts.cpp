@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <cmath>
+#include <limits>
 
 namespace ReportFonts {
 namespace {
@@ -159,9 +160,9 @@ void Measure::remember(const QString& text, double width) const
     widths_.insert(text, width);
 }
 
-int Measure::wholeWidth(const QString& text) const
+int Measure::wholePixels(double width)
 {
-    return static_cast<int>(std::ceil(width(text) - 1e-9));
+    return static_cast<int>(std::ceil(width - 1e-9));
 }
 
 int Measure::textHeight(const QString& text) const
@@ -171,17 +172,25 @@ int Measure::textHeight(const QString& text) const
     return lineHeight_ * static_cast<int>(visualLines(text).size());
 }
 
-QStringList wrapLines(const QString& text, double width, const Measure& measure)
+QStringList wrapLines(const QString& text, double width, const Measure& measure, double* oneLineWidth)
 {
     QStringList lines;
+    if (oneLineWidth)
+        *oneLineWidth = std::numeric_limits<double>::quiet_NaN();
     if (text.isEmpty())
         return lines;
 
     // Most cells fit on one line. Adding a blank and a word to a line only widens it, so when the
     // whole text is narrower than the width every word and every joined line below is too, and
     // the rule gives the text as its one line: one measure instead of one per word and join.
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) && measure.width(text) < width)
-        return QStringList{text};
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        const double whole = measure.width(text);
+        if (whole < width) {
+            if (oneLineWidth)
+                *oneLineWidth = whole;
+            return QStringList{text};
+        }
+    }
 
     const QStringList words = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
     QStringList pieces;

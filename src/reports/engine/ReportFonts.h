@@ -27,7 +27,9 @@ public:
     // Width of a text as a real number of pixels (a line end inside counts as the widest part).
     double width(const QString& text) const;
     // Whole-pixel width used for placing a line: the real width rounded up.
-    int wholeWidth(const QString& text) const;
+    int wholeWidth(const QString& text) const { return wholePixels(width(text)); }
+    // A measured width rounded as wholeWidth rounds it.
+    static int wholePixels(double width);
     // Height of one text line, and of a text whose line ends start further lines.
     int lineHeight() const { return lineHeight_; }
     int textHeight(const QString& text) const;
@@ -48,7 +50,9 @@ private:
 
 // The word-wrap rule: splits at single blanks, cuts words wider than `width` character by
 // character, and joins pieces onto a line while the joined text stays narrower than `width`.
-QStringList wrapLines(const QString& text, double width, const Measure& measure);
+// With `oneLineWidth`, a text that is its own one line leaves its measured width there (else NaN),
+// so the caller need not measure it again.
+QStringList wrapLines(const QString& text, double width, const Measure& measure, double* oneLineWidth = nullptr);
 
 // The visual lines of one wrapped line: a line end inside a text starts a further line.
 QStringList visualLines(const QString& line);

@@ -228,7 +228,8 @@ public:
     int internScaleFont(int points) const;
 
     // The word-wrap rule with the settings of the current drawing surface.
-    QStringList internGetLines(const QString& text, int width) const;
+    // With `oneLineWidth`: see ReportFonts::wrapLines.
+    QStringList internGetLines(const QString& text, int width, double* oneLineWidth = nullptr) const;
     static bool internFontAvailable(const QString& name);
     static QImage resizeImage(const QImage& picture, int maxHeight, int maxWidth);
     static QImage internScaleImage(const QImage& picture, int height, int width);

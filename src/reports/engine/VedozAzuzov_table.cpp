@@ -162,6 +162,7 @@ struct VedozAzuzov::TableCell {
     int width = 0;
     int wrap = 0;
     QStringList lines;
+    double oneLineWidth = 0.0;  // NaN unless the text is its own one line
     int textHeight = 0;
 };
 
@@ -240,7 +241,7 @@ void VedozAzuzov::writeTableCells(std::vector<TableCell>& cells)
         setSurfaceText(cell.font, cell.size, cell.color, cell.bold, cell.underline, cell.italic);
         layout.width = mm2px(cell.width);
         layout.wrap = layout.width - 2 * b - 2 * p;
-        layout.lines = internGetLines(layout.text, layout.wrap);
+        layout.lines = internGetLines(layout.text, layout.wrap, &layout.oneLineWidth);
         for (const QString& line : layout.lines)
             layout.textHeight += surface_.measure->textHeight(line);
         rowHeight = std::max(rowHeight, qint64(2) * b + 2 * p + layout.textHeight);
@@ -296,7 +297,10 @@ void VedozAzuzov::writeTableCells(std::vector<TableCell>& cells)
             y = H - b - p - layout.textHeight;
         const QString& halign = cell.halign;
         for (const QString& line : layout.lines) {
-            const int lineWidth = surface_.measure->wholeWidth(line);
+            // A text that is its one line was measured while wrapping.
+            const int lineWidth = std::isnan(layout.oneLineWidth)
+                ? surface_.measure->wholeWidth(line)
+                : ReportFonts::Measure::wholePixels(layout.oneLineWidth);
             int x = b + p;
             if (is(halign, "center"))
                 x = floorHalf(qint64(layout.wrap) - lineWidth) + b + p;

@@ -55,14 +55,14 @@ void VedozAzuzov::setSurfaceText(const QString& font, int size, const QColor& co
     }
 }
 
-QStringList VedozAzuzov::internGetLines(const QString& text, int width) const
+QStringList VedozAzuzov::internGetLines(const QString& text, int width, double* oneLineWidth) const
 {
     if (surface_.measure)
-        return ReportFonts::wrapLines(text, width, *surface_.measure);
+        return ReportFonts::wrapLines(text, width, *surface_.measure, oneLineWidth);
     // No text settings made yet: measure in the default face.
     const ReportFonts::Measure fallback(
         ReportFonts::makeFont(ReportFonts::installedFamily(QStringLiteral("Arial")), 12, false, false, false));
-    return ReportFonts::wrapLines(text, width, fallback);
+    return ReportFonts::wrapLines(text, width, fallback, oneLineWidth);
 }
 
 // Records one wrapped line (a line end inside it starts a further visual line) with its top at
