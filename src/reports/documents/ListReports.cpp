@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <deque>
 #include <functional>
 
 using namespace DocumentBlocks;
@@ -55,36 +56,56 @@ const QStringList kItemColumns = {
     QStringLiteral("stock_in_hand"), QStringLiteral("part_no"),       QStringLiteral("item_serial"),
     QStringLiteral("item_barcode")};
 
-// The texts of the rows read, one after the other in one buffer: a list of 100 000 items keeps
-// what it prints without a list and a string per value.
+// The texts of the rows read, one after the other in blocks of rows: a list of 100 000 items
+// keeps what it prints without a list and a string per value, and gives each block back once its
+// rows are drawn.
 class KeptRows {
 public:
     void append(const QVariantList& values)
     {
+        if (blocks_.empty() || blocks_.back().rowEnds.size() >= kRowsPerBlock
+            || blocks_.back().texts.size() >= kTextsPerBlock)
+            blocks_.emplace_back();
+        Block& block = blocks_.back();
         for (const QVariant& v : values) {
             // A value prints as its text (an int as its digits), as a cell's "text" does.
-            texts_ += v.toString();
-            ends_.append(texts_.size());
+            block.texts += v.toString();
+            block.ends.append(qint32(block.texts.size()));
         }
-        rowEnds_.append(ends_.size());
+        block.rowEnds.append(qint32(block.ends.size()));
     }
-    qsizetype size() const { return rowEnds_.size(); }
-    QStringList row(qsizetype i) const
+    // The rows in the order read, each once; a block is given back when its last row is taken.
+    bool takeNext(QStringList& texts)
     {
-        const qsizetype first = i == 0 ? 0 : rowEnds_.at(i - 1);
-        QStringList texts;
-        texts.reserve(rowEnds_.at(i) - first);
-        for (qsizetype v = first; v < rowEnds_.at(i); ++v) {
-            const qsizetype start = v == 0 ? 0 : ends_.at(v - 1);
-            texts << texts_.mid(start, ends_.at(v) - start);
+        while (!blocks_.empty() && next_ >= blocks_.front().rowEnds.size()) {
+            blocks_.pop_front();
+            next_ = 0;
         }
-        return texts;
+        if (blocks_.empty())
+            return false;
+        const Block& block = blocks_.front();
+        const qint32 first = next_ == 0 ? 0 : block.rowEnds.at(next_ - 1);
+        const qint32 last = block.rowEnds.at(next_);
+        texts.clear();
+        texts.reserve(last - first);
+        for (qint32 v = first; v < last; ++v) {
+            const qint32 start = v == 0 ? 0 : block.ends.at(v - 1);
+            texts << block.texts.mid(start, block.ends.at(v) - start);
+        }
+        ++next_;
+        return true;
     }
 
 private:
-    QString texts_;
-    QList<qsizetype> ends_;     // where each value ends in texts_
-    QList<qsizetype> rowEnds_;  // where each row's values end in ends_
+    static constexpr qsizetype kRowsPerBlock = 2048;
+    static constexpr qsizetype kTextsPerBlock = qsizetype(1) << 26;  // positions stay within 32 bits
+    struct Block {
+        QString texts;
+        QList<qint32> ends;     // where each value ends in texts
+        QList<qint32> rowEnds;  // where each row's values end in ends
+    };
+    std::deque<Block> blocks_;
+    qsizetype next_ = 0;  // the next row of the first block
 };
 
 // Reads the company row and the handed-over rows (a database error is logged and leaves the
@@ -102,8 +123,9 @@ int buildList(SqlStatement& set, bool printDirect, VedozAzuzov& report, const ch
         return 0;
     startList(frame, spec.page, company, {spec.title, printDateCell(printed)});
     ListTable table(frame, spec.columns, spec.look);
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        table.rowTexts(rows.row(i));
+    QStringList texts;
+    while (rows.takeNext(texts))
+        table.rowTexts(texts);
     table.close(spec.closing);
     frame.finish(printDirect);
     return 0;
