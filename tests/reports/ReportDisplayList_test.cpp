@@ -94,6 +94,28 @@ TEST(ReportDisplayList, ItemsReadBackInDrawingOrderAsAppended)
     EXPECT_EQ(page.texts().size(), 6u);
     EXPECT_EQ(page.plainText(), QStringLiteral("1001\n\nKids Denim Chair\nZoë ☕\nfar\nlast"));
 
+    // A long page: every item found again by its place, also far from the start and backwards.
+    ReportPage longPage;
+    QList<ReportItem> many;
+    for (int round = 0; round < 12; ++round) {
+        for (const ReportItem& item : drawn) {
+            ReportItem moved = item;
+            if (auto* t = std::get_if<ReportTextItem>(&moved))
+                t->text += QString::number(round);
+            many << moved;
+            longPage.items.append(moved);
+        }
+    }
+    ASSERT_EQ(longPage.items.size(), many.size());
+    for (qsizetype k = many.size() - 1; k >= 0; --k)
+        expectSame(longPage.items.at(k), many.at(k), int(k));
+    qsizetype n = 0;
+    for (const ReportItem& item : longPage.items) {
+        expectSame(item, many.at(n), int(n));
+        ++n;
+    }
+    EXPECT_EQ(n, many.size());
+
     // A copy of the page keeps its items when the original goes on.
     ReportPage copy = page;
     page.items.append(text(QStringLiteral("more"), 1, 1, 1, false, Qt::black));

@@ -75,6 +75,31 @@ int ReportItems::lookIndex(const ReportTextItem& item)
     return found;
 }
 
+void ReportItems::push(const Rec& r)
+{
+    if (recs_.size() % kMarkEvery == 0) {
+        Counts counts;
+        counts.texts = quint32(starts_.size());
+        counts.pictures = quint32(pictures_.size());
+        counts.wholes = quint32(whole_.size());
+        // The counts before this item: texts and pictures are added to their lists before push.
+        if (r.kind == Text)
+            --counts.texts;
+        else if (r.kind == Picture)
+            --counts.pictures;
+        else if (r.kind == Whole)
+            --counts.wholes;
+        marks_.append(counts);
+    }
+    recs_.append(r);
+}
+
+void ReportItems::appendWhole(const ReportItem& item)
+{
+    whole_.append(item);
+    push(Rec{Whole});
+}
+
 void ReportItems::append(const ReportItem& item)
 {
     std::visit([this](const auto& v) { append(v); }, item);
@@ -85,10 +110,7 @@ void ReportItems::append(const ReportTextItem& item)
     const qint64 baseline = qint64(item.baseline) - item.top;
     const int look = small(item.x) && small(item.top) && small(item.width) && small(baseline) ? lookIndex(item) : -1;
     if (look < 0 || starts_.size() >= qsizetype(std::numeric_limits<quint32>::max())) {
-        whole_.append(item);
-        Rec r{Whole};
-        r.index = quint32(whole_.size() - 1);
-        recs_.append(r);
+        appendWhole(item);
         return;
     }
     Rec r{Text};
@@ -97,10 +119,9 @@ void ReportItems::append(const ReportTextItem& item)
     r.v[1] = qint16(item.top);
     r.v[2] = qint16(item.width);
     r.v[3] = qint16(baseline);
-    r.index = quint32(starts_.size());
     starts_.append(texts_.size());
     texts_.append(item.text);
-    recs_.append(r);
+    push(r);
 }
 
 void ReportItems::append(const ReportRectItem& item)
@@ -109,10 +130,7 @@ void ReportItems::append(const ReportRectItem& item)
     const qint64 w = qint64(q.right()) - q.left() + 1, h = qint64(q.bottom()) - q.top() + 1;
     const int color = small(q.x()) && small(q.y()) && small(w) && small(h) ? colorIndex(item.color) : -1;
     if (color < 0) {
-        whole_.append(item);
-        Rec r{Whole};
-        r.index = quint32(whole_.size() - 1);
-        recs_.append(r);
+        appendWhole(item);
         return;
     }
     Rec r{Rect};
@@ -121,45 +139,68 @@ void ReportItems::append(const ReportRectItem& item)
     r.v[1] = qint16(q.y());
     r.v[2] = qint16(w);
     r.v[3] = qint16(h);
-    recs_.append(r);
+    push(r);
 }
 
 void ReportItems::append(const ReportLineItem& item)
 {
     const int color = small(item.from.x()) && small(item.from.y()) && small(item.to.x()) && small(item.to.y())
-            && item.pen >= 0
+            && item.pen >= 0 && item.pen <= std::numeric_limits<quint8>::max()
         ? colorIndex(item.color)
         : -1;
     if (color < 0) {
-        whole_.append(item);
-        Rec r{Whole};
-        r.index = quint32(whole_.size() - 1);
-        recs_.append(r);
+        appendWhole(item);
         return;
     }
     Rec r{Line};
+    r.pen = quint8(item.pen);
     r.ref = quint16(color);
     r.v[0] = qint16(item.from.x());
     r.v[1] = qint16(item.from.y());
     r.v[2] = qint16(item.to.x());
     r.v[3] = qint16(item.to.y());
-    r.index = quint32(item.pen);
-    recs_.append(r);
+    push(r);
 }
 
 void ReportItems::append(const ReportPictureItem& item)
 {
     pictures_.append(item);
-    Rec r{Picture};
-    r.index = quint32(pictures_.size() - 1);
-    recs_.append(r);
+    push(Rec{Picture});
 }
 
 void ReportItems::squeeze()
 {
     recs_.squeeze();
+    marks_.squeeze();
     texts_.squeeze();
     starts_.squeeze();
+}
+
+void ReportItems::countIn(Counts& counts, qsizetype i) const
+{
+    switch (recs_.at(i).kind) {
+    case Text:
+        ++counts.texts;
+        break;
+    case Picture:
+        ++counts.pictures;
+        break;
+    case Whole:
+        ++counts.wholes;
+        break;
+    case Rect:
+    case Line:
+        break;
+    }
+}
+
+ReportItems::Counts ReportItems::countsBefore(qsizetype i) const
+{
+    const qsizetype mark = i / kMarkEvery;
+    Counts counts = marks_.at(mark);
+    for (qsizetype k = mark * kMarkEvery; k < i; ++k)
+        countIn(counts, k);
+    return counts;
 }
 
 QString ReportItems::textAt(quint32 index) const
@@ -169,11 +210,11 @@ QString ReportItems::textAt(quint32 index) const
     return texts_.mid(start, end - start);
 }
 
-ReportTextItem ReportItems::textItem(const Rec& r) const
+ReportTextItem ReportItems::textItem(const Rec& r, quint32 text) const
 {
     const TextLook& look = looks_.at(r.ref);
     ReportTextItem t;
-    t.text = textAt(r.index);
+    t.text = textAt(text);
     t.font = look.font;
     t.family = look.family;
     t.points = look.points;
@@ -190,28 +231,28 @@ ReportTextItem ReportItems::textItem(const Rec& r) const
     return t;
 }
 
-ReportItem ReportItems::at(qsizetype i) const
+ReportItem ReportItems::itemAt(qsizetype i, const Counts& before) const
 {
     const Rec& r = recs_.at(i);
     switch (r.kind) {
     case Text:
-        return textItem(r);
+        return textItem(r, before.texts);
     case Rect:
         return ReportRectItem{QRect(r.v[0], r.v[1], r.v[2], r.v[3]), colors_.at(r.ref)};
     case Line: {
         ReportLineItem line;
         line.from = QPoint(r.v[0], r.v[1]);
         line.to = QPoint(r.v[2], r.v[3]);
-        line.pen = int(r.index);
+        line.pen = r.pen;
         line.color = colors_.at(r.ref);
         return line;
     }
     case Picture:
-        return pictures_.at(r.index);
+        return pictures_.at(before.pictures);
     case Whole:
         break;
     }
-    return whole_.at(r.index);
+    return whole_.at(before.wholes);
 }
 
 namespace {
@@ -273,6 +314,7 @@ void ReportItems::paint(QPainter& painter) const
     painter.save();
     // The font is set again only when the look of the text changes.
     int fontLook = -1;
+    Counts counts;
     for (qsizetype i = 0; i < recs_.size(); ++i) {
         const Rec& r = recs_.at(i);
         switch (r.kind) {
@@ -285,8 +327,9 @@ void ReportItems::paint(QPainter& painter) const
                 fontLook = r.ref;
             }
             painter.setPen(look.color);
-            const qsizetype start = starts_.at(r.index);
-            const qsizetype end = r.index + 1 < quint32(starts_.size()) ? starts_.at(r.index + 1) : texts_.size();
+            const quint32 k = counts.texts;
+            const qsizetype start = starts_.at(k);
+            const qsizetype end = k + 1 < quint32(starts_.size()) ? starts_.at(k + 1) : texts_.size();
             painter.drawText(QPointF(r.v[0], r.v[1] + r.v[3]),
                              QString::fromRawData(texts_.constData() + start, end - start));
             break;
@@ -296,11 +339,11 @@ void ReportItems::paint(QPainter& painter) const
                 painter.fillRect(QRect(r.v[0], r.v[1], r.v[2], r.v[3]), colors_.at(r.ref));
             break;
         case Line:
-            if (r.index > 0) {
+            if (r.pen > 0) {
                 ReportLineItem line;
                 line.from = QPoint(r.v[0], r.v[1]);
                 line.to = QPoint(r.v[2], r.v[3]);
-                line.pen = int(r.index);
+                line.pen = r.pen;
                 painter.fillRect(line.covered(), colors_.at(r.ref));
             }
             break;
@@ -308,9 +351,10 @@ void ReportItems::paint(QPainter& painter) const
         case Whole:
             // A font set by a whole item is not known here: set it again for the next text.
             fontLook = -1;
-            paintItem(painter, at(i));
+            paintItem(painter, itemAt(i, counts));
             break;
         }
+        countIn(counts, i);
     }
     painter.restore();
 }

@@ -57,10 +57,17 @@ struct ReportPictureItem {
 using ReportItem = std::variant<ReportTextItem, ReportRectItem, ReportLineItem, ReportPictureItem>;
 
 // The items of one page in drawing order, read as ReportItem values. A list of thousands of pages
-// draws millions of items: each is kept in 16 bytes (small coordinates, the colour and text look
-// shared by index, the texts in one buffer of the page); an item that does not fit that form is
-// kept whole.
+// draws millions of items: each is kept in 12 bytes (small coordinates, the colour and text look
+// shared by index, the texts in one buffer of the page, texts and pictures found by their order);
+// an item that does not fit that form is kept whole.
 class ReportItems {
+    // How many texts, pictures and whole items come before a place in the list.
+    struct Counts {
+        quint32 texts = 0;
+        quint32 pictures = 0;
+        quint32 wholes = 0;
+    };
+
 public:
     class const_iterator {
     public:
@@ -71,21 +78,32 @@ public:
         using reference = ReportItem;
         const_iterator() = default;
         const_iterator(const ReportItems* items, qsizetype i) : items_(items), i_(i) {}
-        ReportItem operator*() const { return items_->at(i_); }
-        const_iterator& operator++() { ++i_; return *this; }
-        const_iterator operator++(int) { const_iterator before = *this; ++i_; return before; }
+        ReportItem operator*() const { return items_->itemAt(i_, counts_); }
+        const_iterator& operator++()
+        {
+            items_->countIn(counts_, i_);
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
         bool operator==(const const_iterator& o) const { return i_ == o.i_; }
         bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
 
     private:
         const ReportItems* items_ = nullptr;
         qsizetype i_ = 0;
+        Counts counts_;  // of the items before i_
     };
 
     qsizetype size() const { return recs_.size(); }
     qsizetype count() const { return recs_.size(); }
     bool isEmpty() const { return recs_.isEmpty(); }
-    ReportItem at(qsizetype i) const;
+    ReportItem at(qsizetype i) const { return itemAt(i, countsBefore(i)); }
     ReportItem operator[](qsizetype i) const { return at(i); }
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, recs_.size()); }
@@ -105,10 +123,9 @@ private:
     enum Kind : quint8 { Text, Rect, Line, Picture, Whole };
     struct Rec {
         Kind kind;
-        quint8 unused = 0;
+        quint8 pen = 0;    // line
         quint16 ref = 0;   // text: look; rect, line: colour
         qint16 v[4] = {};  // text: x, top, width, baseline - top; rect: x, y, width, height; line: ends
-        quint32 index = 0; // text: its text; line: pen; picture, whole: their list
     };
     struct TextLook {
         QString font;
@@ -127,13 +144,22 @@ private:
                 && family == o.family;
         }
     };
+    // Every kMarkEvery items the counts before them, so that one item is found without a walk
+    // from the start.
+    static constexpr qsizetype kMarkEvery = 64;
 
+    void push(const Rec& r);
+    void appendWhole(const ReportItem& item);
     int colorIndex(const QColor& color);
     int lookIndex(const ReportTextItem& item);
+    void countIn(Counts& counts, qsizetype i) const;
+    Counts countsBefore(qsizetype i) const;
+    ReportItem itemAt(qsizetype i, const Counts& before) const;
     QString textAt(quint32 index) const;
-    ReportTextItem textItem(const Rec& r) const;
+    ReportTextItem textItem(const Rec& r, quint32 text) const;
 
     QList<Rec> recs_;
+    QList<Counts> marks_;
     QList<QColor> colors_;
     QList<TextLook> looks_;
     QString texts_;             // every text of the page, one after the other
