@@ -82,6 +82,9 @@ void VedozAzuzov::finishReportMM()
     }
     writePreviewOf(s_.Pages);
     s_.finished = true;
+    // Nothing more is laid out: the widths remembered for measuring are given back.
+    measures_.clear();
+    surface_ = Surface();
     setError(NoError);
     Q_EMIT previewChanged();
 }
