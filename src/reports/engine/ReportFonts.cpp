@@ -183,7 +183,10 @@ QStringList wrapLines(const QString& text, double width, const Measure& measure,
     // Most cells fit on one line. Adding a blank and a word to a line only widens it, so when the
     // whole text is narrower than the width every word and every joined line below is too, and
     // the rule gives the text as its one line: one measure instead of one per word and join.
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+    // A text far longer than the width holds (a third of the font size a character) skips that
+    // measure: it would not fit, and the rule below gives the same lines either way.
+    const bool mayFit = double(text.size()) * measure.font().pixelSize() / 3.0 < width;
+    if (mayFit && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
         const double whole = measure.width(text);
         if (whole < width) {
             if (oneLineWidth)
