@@ -399,6 +399,16 @@ const std::vector<Table>& tables()
              {"idx_item_master_update", "Last_Update"},
          }},
 
+        // One row (changes_ID 1): how many times an item was added or deleted or its id, name or
+        // void flag changed, counted by the triggers below whoever writes, so a copy of the names
+        // kept in memory can tell in one read that it is stale.
+        {"item_name_changes", 1,
+         {
+             {"changes_ID", INTEGER, 1, PK},
+             {"changes", INTEGER, 1, "NOT NULL DEFAULT 0"},
+         },
+         {}},
+
         {"item_qty_adjust", 1,
          {
              {"Adjust_ID", INTEGER, 1, PK},
@@ -1070,6 +1080,30 @@ const std::vector<Table>& tables()
          }},
     };
     return all;
+}
+
+const std::vector<Trigger>& itemNameChangeTriggers()
+{
+    static const std::vector<Trigger> all = {
+        {"item_name_changes_insert",
+         "CREATE TRIGGER IF NOT EXISTS item_name_changes_insert AFTER INSERT ON item_master "
+         "BEGIN UPDATE item_name_changes SET changes = changes + 1 WHERE changes_ID = 1; END;"},
+        {"item_name_changes_delete",
+         "CREATE TRIGGER IF NOT EXISTS item_name_changes_delete AFTER DELETE ON item_master "
+         "BEGIN UPDATE item_name_changes SET changes = changes + 1 WHERE changes_ID = 1; END;"},
+        // Stock and price updates rewrite these columns unchanged: only a real change counts.
+        {"item_name_changes_update",
+         "CREATE TRIGGER IF NOT EXISTS item_name_changes_update AFTER UPDATE OF Item_ID, item_Name, item_void "
+         "ON item_master WHEN old.Item_ID IS NOT new.Item_ID OR old.item_Name IS NOT new.item_Name "
+         "OR old.item_void IS NOT new.item_void "
+         "BEGIN UPDATE item_name_changes SET changes = changes + 1 WHERE changes_ID = 1; END;"},
+    };
+    return all;
+}
+
+const char* itemNameChangesRowSql()
+{
+    return "INSERT OR IGNORE INTO item_name_changes (changes_ID, changes) VALUES (1, 0);";
 }
 
 bool writeVersionRow(SqlConnection& db, int version)

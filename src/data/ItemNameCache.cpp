@@ -1,0 +1,191 @@
+#include "data/ItemNameCache.h"
+
+#include "app/modGlobal.h"
+#include "data/Schema.h"
+
+#include <QString>
+
+#include <sqlite3.h>
+
+namespace ItemNames {
+
+namespace {
+
+// The engine's reading of UTF-8: the lead byte's own bits, then every continuation byte; an
+// overlong form, a surrogate or U+FFFE/FFFF reads as U+FFFD; a stray continuation byte as itself.
+const unsigned char kLeadBits[64] = {
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f,
+    0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1a, 0x1b, 0x1c, 0x1d, 0x1e, 0x1f,
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f,
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x00, 0x01, 0x02, 0x03, 0x00, 0x01, 0x00, 0x00,
+};
+
+quint32 readChar(const unsigned char*& z)
+{
+    quint32 c = *z++;
+    if (c >= 0xc0) {
+        c = kLeadBits[c - 0xc0];
+        while ((*z & 0xc0) == 0x80)
+            c = (c << 6) + (0x3f & *z++);
+        if (c < 0x80 || (c & 0xFFFFF800) == 0xD800 || (c & 0xFFFFFFFE) == 0xFFFE)
+            c = 0xFFFD;
+    }
+    return c;
+}
+
+quint32 lowerAscii(quint32 c)
+{
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
+
+quint32 upperAscii(quint32 c)
+{
+    return c >= 'a' && c <= 'z' ? c - 32 : c;
+}
+
+enum Compare { Match, NoMatch, NoWildcardMatch };
+
+// NoWildcardMatch: a character after "%" occurs nowhere in the rest of the text, so trying the
+// "%" of an outer level at a later place cannot match either.
+Compare compare(const unsigned char* pattern, const unsigned char* text)
+{
+    quint32 c;
+    while ((c = readChar(pattern)) != 0) {
+        if (c == '%') {
+            // Runs of "%" and "_": each "_" takes one character.
+            while ((c = readChar(pattern)) == '%' || c == '_')
+                if (c == '_' && readChar(text) == 0)
+                    return NoWildcardMatch;
+            if (c == 0)
+                return Match;
+            if (c <= 0x80) {
+                // Byte by byte, as the engine does for these characters.
+                const quint32 lower = lowerAscii(c);
+                const quint32 upper = upperAscii(c);
+                quint32 c2;
+                while ((c2 = *text++) != 0) {
+                    if (c2 != lower && c2 != upper)
+                        continue;
+                    const Compare rest = compare(pattern, text);
+                    if (rest != NoMatch)
+                        return rest;
+                }
+            } else {
+                quint32 c2;
+                while ((c2 = readChar(text)) != 0) {
+                    if (c2 != c)
+                        continue;
+                    const Compare rest = compare(pattern, text);
+                    if (rest != NoMatch)
+                        return rest;
+                }
+            }
+            return NoWildcardMatch;
+        }
+        const quint32 c2 = readChar(text);
+        if (c == c2)
+            continue;
+        if (c < 0x80 && c2 < 0x80 && lowerAscii(c) == lowerAscii(c2))
+            continue;
+        if (c == '_' && c2 != 0)
+            continue;
+        return NoMatch;
+    }
+    return *text == 0 ? Match : NoMatch;
+}
+
+bool triggersPresent(SqlConnection& db)
+{
+    SqlStatement q = db.prepare(QStringLiteral(
+        "select count(*) from sqlite_master where type = 'trigger' and tbl_name = 'item_master' and name in (?1, ?2, ?3)"));
+    const std::vector<Schema::Trigger>& triggers = Schema::itemNameChangeTriggers();
+    for (int i = 0; i < int(triggers.size()) && i < 3; ++i)
+        q.bind(i + 1, triggers[size_t(i)].name);
+    return triggers.size() == 3 && q.next() && q.intAt(0) == 3;
+}
+
+}  // namespace
+
+bool like(const char* pattern, const char* text)
+{
+    return compare(reinterpret_cast<const unsigned char*>(pattern), reinterpret_cast<const unsigned char*>(text))
+        == Match;
+}
+
+Cache::Outcome Cache::match(SqlConnection& db, const QByteArray& pattern, bool folded, std::vector<int>& ids)
+{
+    ids.clear();
+    // The engine refuses a longer pattern with an error: the statement itself reports it.
+    if (!db.isOpen() || pattern.size() > sqlite3_limit(db.handle(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
+        return Outcome::Unavailable;
+
+    SqlStatement counter = db.prepare(QStringLiteral("select changes from item_name_changes where changes_ID = 1"));
+    if (!counter.next())
+        return Outcome::Unavailable;
+    const qint64 changes = counter.int64At(0);
+    if (!loaded_ || connection_ != db.openSerial() || changes_ != changes) {
+        loaded_ = false;
+        // Without its triggers the count would not move: the names could go stale unseen.
+        if (!triggersPresent(db))
+            return Outcome::Unavailable;
+        if (!load(db))
+            return Outcome::Failed;
+        loaded_ = true;
+        connection_ = db.openSerial();
+        changes_ = changes;
+    }
+    if (folded && !foldedReady_)
+        fold();
+
+    const char* base = folded ? folded_.constData() : names_.constData();
+    const std::vector<quint32>& offsets = folded ? foldedOffsets_ : offsets_;
+    const char* p = pattern.constData();
+    for (size_t i = 0; i < ids_.size(); ++i)
+        if (like(p, base + offsets[i]))
+            ids.push_back(ids_[i]);
+    return Outcome::Matched;
+}
+
+bool Cache::load(SqlConnection& db)
+{
+    ids_.clear();
+    offsets_.clear();
+    names_.clear();
+    foldedReady_ = false;
+    foldedOffsets_.clear();
+    folded_.clear();
+    SqlStatement q = db.prepare(QStringLiteral(
+        "select Item_ID, item_Name from item_master where item_void = 0 order by item_Name, Item_ID"));
+    while (q.next()) {
+        // A NULL name is like no pattern.
+        if (q.isNull(1))
+            continue;
+        ids_.push_back(q.intAt(0));
+        offsets_.push_back(quint32(names_.size()));
+        names_ += q.blobAt(1);
+        names_ += '\0';
+    }
+    if (q.failed() || !q.isValid()) {
+        ids_.clear();
+        offsets_.clear();
+        names_.clear();
+        return false;
+    }
+    names_.squeeze();
+    return true;
+}
+
+void Cache::fold()
+{
+    // As fold() does: the text up to its first NUL, folded by modGlobal::foldCase.
+    foldedOffsets_.reserve(offsets_.size());
+    for (const quint32 offset : offsets_) {
+        foldedOffsets_.push_back(quint32(folded_.size()));
+        folded_ += modGlobal::foldCase(QString::fromUtf8(names_.constData() + offset)).toUtf8();
+        folded_ += '\0';
+    }
+    folded_.squeeze();
+    foldedReady_ = true;
+}
+
+}  // namespace ItemNames
