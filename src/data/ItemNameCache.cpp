@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstring>
+
 #include <sqlite3.h>
 
 namespace ItemNames {
@@ -41,6 +43,14 @@ quint32 lowerAscii(quint32 c)
 quint32 upperAscii(quint32 c)
 {
     return c >= 'a' && c <= 'z' ? c - 32 : c;
+}
+
+QByteArray lowerAscii(QByteArray text)
+{
+    for (char& ch : text)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch + 32);
+    return text;
 }
 
 enum Compare { Match, NoMatch, NoWildcardMatch };
@@ -94,6 +104,30 @@ Compare compare(const unsigned char* pattern, const unsigned char* text)
     return *text == 0 ? Match : NoMatch;
 }
 
+// A match holds each ASCII character of the pattern against an ASCII byte of the text, equal but
+// for ASCII letter case, and consecutive ones against consecutive bytes. So a text that is like
+// the pattern holds the pattern's longest run of ASCII characters other than "%" and "_", in ASCII
+// lower case once both are lowered. Empty when the pattern has no such run.
+QByteArray longestAsciiRun(const char* pattern)
+{
+    const char* best = pattern;
+    size_t bestSize = 0;
+    const char* start = pattern;
+    for (const char* at = pattern;; ++at) {
+        const unsigned char ch = static_cast<unsigned char>(*at);
+        if (ch == 0 || ch >= 0x80 || ch == '%' || ch == '_') {
+            if (size_t(at - start) > bestSize) {
+                best = start;
+                bestSize = size_t(at - start);
+            }
+            if (ch == 0)
+                break;
+            start = at + 1;
+        }
+    }
+    return lowerAscii(QByteArray(best, qsizetype(bestSize)));
+}
+
 bool triggersPresent(SqlConnection& db)
 {
     SqlStatement q = db.prepare(QStringLiteral(
@@ -128,7 +162,15 @@ Cache::Outcome Cache::match(SqlConnection& db, const QByteArray& pattern, bool f
         // Without its triggers the count would not move: the names could go stale unseen.
         if (!triggersPresent(db))
             return Outcome::Unavailable;
-        if (!load(db))
+        // The covering name index, in its own order (every row read has the same item_void, so this
+        // is the order of "order by item_Name, Item_ID"): the engine would otherwise pick the plain
+        // name index and look up every row. Without that index the statement searches instead.
+        SqlStatement q = db.prepare(QStringLiteral(
+            "select Item_ID, item_Name from item_master indexed by idx_item_master_name_void "
+            "where item_void = 0 order by item_Name, item_void, Item_ID"));
+        if (!q.isValid())
+            return Outcome::Unavailable;
+        if (!load(q))
             return Outcome::Failed;
         loaded_ = true;
         connection_ = db.openSerial();
@@ -137,25 +179,45 @@ Cache::Outcome Cache::match(SqlConnection& db, const QByteArray& pattern, bool f
     if (folded && !foldedReady_)
         fold();
 
-    const char* base = folded ? folded_.constData() : names_.constData();
+    const QByteArray& texts = folded ? folded_ : names_;
     const std::vector<quint32>& offsets = folded ? foldedOffsets_ : offsets_;
     const char* p = pattern.constData();
-    for (size_t i = 0; i < ids_.size(); ++i)
-        if (like(p, base + offsets[i]))
+    const QByteArray run = longestAsciiRun(p);
+    if (run.isEmpty()) {
+        for (size_t i = 0; i < ids_.size(); ++i)
+            if (like(p, texts.constData() + offsets[i]))
+                ids.push_back(ids_[i]);
+        return Outcome::Matched;
+    }
+    // Only a name holding the run can match: the names are compared where it occurs, each once.
+    const QByteArray& lowered = folded ? foldedLowered_ : namesLowered_;
+    const char* const begin = lowered.constData();
+    const char* const end = begin + lowered.size();
+    const char* from = begin;
+    size_t i = 0;
+    while (const void* hit = memmem(from, size_t(end - from), run.constData(), size_t(run.size()))) {
+        const quint32 at = quint32(static_cast<const char*>(hit) - begin);
+        while (i + 1 < offsets.size() && offsets[i + 1] <= at)
+            ++i;
+        if (like(p, texts.constData() + offsets[i]))
             ids.push_back(ids_[i]);
+        if (i + 1 >= offsets.size())
+            break;
+        from = begin + offsets[i + 1];
+    }
     return Outcome::Matched;
 }
 
-bool Cache::load(SqlConnection& db)
+bool Cache::load(SqlStatement& q)
 {
     ids_.clear();
     offsets_.clear();
     names_.clear();
+    namesLowered_.clear();
     foldedReady_ = false;
     foldedOffsets_.clear();
     folded_.clear();
-    SqlStatement q = db.prepare(QStringLiteral(
-        "select Item_ID, item_Name from item_master where item_void = 0 order by item_Name, Item_ID"));
+    foldedLowered_.clear();
     while (q.next()) {
         // A NULL name is like no pattern.
         if (q.isNull(1))
@@ -165,13 +227,14 @@ bool Cache::load(SqlConnection& db)
         names_ += q.blobAt(1);
         names_ += '\0';
     }
-    if (q.failed() || !q.isValid()) {
+    if (q.failed()) {
         ids_.clear();
         offsets_.clear();
         names_.clear();
         return false;
     }
     names_.squeeze();
+    namesLowered_ = lowerAscii(names_);
     return true;
 }
 
@@ -185,6 +248,7 @@ void Cache::fold()
         folded_ += '\0';
     }
     folded_.squeeze();
+    foldedLowered_ = lowerAscii(folded_);
     foldedReady_ = true;
 }
 

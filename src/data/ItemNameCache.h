@@ -29,7 +29,7 @@ public:
     Outcome match(SqlConnection& db, const QByteArray& pattern, bool folded, std::vector<int>& ids);
 
 private:
-    bool load(SqlConnection& db);
+    bool load(SqlStatement& names);
     void fold();
 
     bool loaded_ = false;
@@ -38,9 +38,11 @@ private:
     std::vector<int> ids_;
     std::vector<quint32> offsets_;  // of each name in names_, NUL-terminated
     QByteArray names_;
+    QByteArray namesLowered_;  // names_ with ASCII letters lowered, searched for a pattern's literal run
     bool foldedReady_ = false;  // folded names are made at the first search that needs them
     std::vector<quint32> foldedOffsets_;
     QByteArray folded_;
+    QByteArray foldedLowered_;
 };
 
 }  // namespace ItemNames

@@ -106,6 +106,33 @@ TEST_F(ItemNameSearch, MatchesInMemoryAsTheEngineDoes)
     expectSameAsStatement("first search");
 }
 
+// Names and search texts made at random of the pieces that differ, each search compared whole.
+TEST(ItemNameSearchRandom, ManyNamesAndSearchesGiveTheStatementsRows)
+{
+    TempInstall install;
+    const std::vector<QString> pieces = {"a", "A", "b", "B", "%", "_", " ", "é", "É", "ß", "р", "Р", "İ",
+                                         "🍵", "x", "X", QString(QChar(0x80)), QString(QChar(0)), "ab", "Ab"};
+    std::mt19937 random(7);
+    const auto make = [&](int fewest, int most) {
+        QString s;
+        for (int n = fewest + int(random() % unsigned(most - fewest + 1)); n > 0; --n)
+            s += pieces[random() % pieces.size()];
+        return s;
+    };
+    for (int id = 3000; id < 3300; ++id)
+        addNamed(id, make(0, 6), random() % 5 == 0 ? 1 : 0);
+    int found = 0;
+    for (int i = 0; i < 300; ++i) {
+        const QString text = make(1, 3);
+        SCOPED_TRACE(text.toStdString());
+        std::vector<QStringList> rows;
+        ASSERT_TRUE(modDBE::readItemNameSearchRows(text, rows));
+        ASSERT_EQ(rows, statementRows(text));
+        found += rows.empty() ? 0 : 1;
+    }
+    EXPECT_GT(found, 150);
+}
+
 TEST_F(ItemNameSearch, NamesChangedByAnyWriterAreSeenAtTheNextSearch)
 {
     expectSameAsStatement("before");
