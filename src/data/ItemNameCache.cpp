@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 
 #include <sqlite3.h>
@@ -153,29 +154,48 @@ Cache::Outcome Cache::match(SqlConnection& db, const QByteArray& pattern, bool f
     if (!db.isOpen() || pattern.size() > sqlite3_limit(db.handle(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
         return Outcome::Unavailable;
 
-    SqlStatement counter = db.prepare(QStringLiteral("select changes from item_name_changes where changes_ID = 1"));
-    if (!counter.next())
+    // The newest and the oldest change kept (0 for none): one indexed read each.
+    SqlStatement log = db.prepare(QStringLiteral(
+        "select (select max(change_ID) from item_name_changes), (select min(change_ID) from item_name_changes)"));
+    if (!log.next())
         return Outcome::Unavailable;
-    const qint64 changes = counter.int64At(0);
-    if (!loaded_ || connection_ != db.openSerial() || changes_ != changes) {
-        loaded_ = false;
-        // Without its triggers the count would not move: the names could go stale unseen.
-        if (!triggersPresent(db))
-            return Outcome::Unavailable;
+    const qint64 newest = log.int64At(0);
+    const qint64 oldest = log.int64At(1);
+    const bool sameFile = loaded_ && connection_ == db.openSerial();
+    if (sameFile && newest == seen_)
+        return matchLoaded(pattern, folded, ids);
+
+    loaded_ = false;
+    // Without its triggers the log would not grow: the names could go stale unseen.
+    if (!triggersPresent(db))
+        return Outcome::Unavailable;
+    // Every change since the names were read is still kept, and they are few: only those items are
+    // read again.
+    Update update = Update::Unsuitable;
+    if (sameFile && !hasBlobNames_ && newest > seen_ && oldest <= seen_ + 1 && newest - seen_ <= kMostChanges)
+        update = applyChanges(db);
+    if (update == Update::Failed)
+        return Outcome::Failed;
+    if (update == Update::Unsuitable) {
         // The covering name index, in its own order (every row read has the same item_void, so this
         // is the order of "order by item_Name, Item_ID"): the engine would otherwise pick the plain
         // name index and look up every row. Without that index the statement searches instead.
         SqlStatement q = db.prepare(QStringLiteral(
-            "select Item_ID, item_Name from item_master indexed by idx_item_master_name_void "
-            "where item_void = 0 order by item_Name, item_void, Item_ID"));
+            "select Item_ID, item_Name, typeof(item_Name) = 'blob' from item_master "
+            "indexed by idx_item_master_name_void where item_void = 0 order by item_Name, item_void, Item_ID"));
         if (!q.isValid())
             return Outcome::Unavailable;
         if (!load(q))
             return Outcome::Failed;
-        loaded_ = true;
-        connection_ = db.openSerial();
-        changes_ = changes;
     }
+    loaded_ = true;
+    connection_ = db.openSerial();
+    seen_ = newest;
+    return matchLoaded(pattern, folded, ids);
+}
+
+Cache::Outcome Cache::matchLoaded(const QByteArray& pattern, bool folded, std::vector<int>& ids)
+{
     if (folded && !foldedReady_)
         fold();
 
@@ -218,10 +238,12 @@ bool Cache::load(SqlStatement& q)
     foldedOffsets_.clear();
     folded_.clear();
     foldedLowered_.clear();
+    hasBlobNames_ = false;
     while (q.next()) {
         // A NULL name is like no pattern.
         if (q.isNull(1))
             continue;
+        hasBlobNames_ = hasBlobNames_ || q.intAt(2) != 0;
         ids_.push_back(q.intAt(0));
         offsets_.push_back(quint32(names_.size()));
         names_ += q.blobAt(1);
@@ -236,6 +258,95 @@ bool Cache::load(SqlStatement& q)
     names_.squeeze();
     namesLowered_ = lowerAscii(names_);
     return true;
+}
+
+namespace {
+
+// The engine's BINARY order of two texts, then the id.
+bool before(const char* a, size_t aSize, int aId, const char* b, size_t bSize, int bId)
+{
+    const int c = memcmp(a, b, std::min(aSize, bSize));
+    if (c != 0)
+        return c < 0;
+    if (aSize != bSize)
+        return aSize < bSize;
+    return aId < bId;
+}
+
+}  // namespace
+
+Cache::Update Cache::applyChanges(SqlConnection& db)
+{
+    std::vector<int> changed;
+    SqlStatement log = db.prepare(QStringLiteral("select distinct Item_ID from item_name_changes where change_ID > ?1"));
+    log.bind(1, seen_);
+    while (log.next())
+        changed.push_back(log.intAt(0));
+    if (log.failed() || !log.isValid())
+        return Update::Failed;
+    std::sort(changed.begin(), changed.end());
+
+    // The changed items as they are now, in the names' order.
+    struct Name {
+        QByteArray text;
+        int id;
+    };
+    std::vector<Name> added;
+    SqlStatement row = db.prepare(QStringLiteral(
+        "select item_Name, typeof(item_Name) = 'blob' from item_master where Item_ID = ?1 and item_void = 0"));
+    for (const int id : changed) {
+        row.reset();
+        row.bind(1, id);
+        if (row.next()) {
+            if (row.intAt(1) != 0)
+                return Update::Unsuitable;  // blobs sort after every text: read them all again
+            if (!row.isNull(0))
+                added.push_back({row.blobAt(0), id});
+        } else if (row.failed() || !row.isValid()) {
+            return Update::Failed;
+        }
+    }
+    std::sort(added.begin(), added.end(), [](const Name& a, const Name& b) {
+        return before(a.text.constData(), size_t(a.text.size()), a.id, b.text.constData(), size_t(b.text.size()), b.id);
+    });
+
+    // One merge: the kept names in their order, the changed ones put in their places.
+    std::vector<int> ids;
+    std::vector<quint32> offsets;
+    QByteArray names;
+    ids.reserve(ids_.size() + added.size());
+    offsets.reserve(ids_.size() + added.size());
+    names.reserve(names_.size() + 64 * qsizetype(added.size()));
+    const auto put = [&](int id, const char* text, size_t size) {
+        ids.push_back(id);
+        offsets.push_back(quint32(names.size()));
+        names.append(text, qsizetype(size));
+        names.append('\0');
+    };
+    size_t next = 0;
+    for (size_t i = 0; i < ids_.size(); ++i) {
+        if (std::binary_search(changed.begin(), changed.end(), ids_[i]))
+            continue;
+        const char* text = names_.constData() + offsets_[i];
+        const size_t size = (i + 1 < offsets_.size() ? offsets_[i + 1] : quint32(names_.size())) - offsets_[i] - 1;
+        for (; next < added.size()
+               && before(added[next].text.constData(), size_t(added[next].text.size()), added[next].id, text, size, ids_[i]);
+             ++next)
+            put(added[next].id, added[next].text.constData(), size_t(added[next].text.size()));
+        put(ids_[i], text, size);
+    }
+    for (; next < added.size(); ++next)
+        put(added[next].id, added[next].text.constData(), size_t(added[next].text.size()));
+
+    ids_ = std::move(ids);
+    offsets_ = std::move(offsets);
+    names_ = std::move(names);
+    namesLowered_ = lowerAscii(names_);
+    foldedReady_ = false;
+    foldedOffsets_.clear();
+    folded_.clear();
+    foldedLowered_.clear();
+    return Update::Applied;
 }
 
 void Cache::fold()

@@ -1,8 +1,9 @@
 #pragma once
 // The names of the items not marked deleted, held in memory by the thread that searches them, so a
 // type-ahead search by name does not make the engine decode and compare every name of the shop.
-// The copy is read again whenever the database's own count of name changes (item_name_changes,
-// kept by triggers on item_master whoever writes) has moved, or the connection is another one.
+// The database logs every change to the names itself (item_name_changes, written by triggers on
+// item_master whoever writes); each search reads the newest entry and, when it moved, reads again
+// the items changed since (or all names, after many changes or on another connection).
 #include "data/SqlConnection.h"
 
 #include <QByteArray>
@@ -29,12 +30,19 @@ public:
     Outcome match(SqlConnection& db, const QByteArray& pattern, bool folded, std::vector<int>& ids);
 
 private:
+    // More changes than this since the last read: all names are read again.
+    static constexpr qint64 kMostChanges = 2000;
+    enum class Update { Applied, Unsuitable, Failed };
+
+    Outcome matchLoaded(const QByteArray& pattern, bool folded, std::vector<int>& ids);
     bool load(SqlStatement& names);
+    Update applyChanges(SqlConnection& db);
     void fold();
 
     bool loaded_ = false;
     quint64 connection_ = 0;  // SqlConnection::openSerial() of the read
-    qint64 changes_ = -1;
+    qint64 seen_ = 0;         // the newest change_ID in item_name_changes when last brought up to date
+    bool hasBlobNames_ = false;
     std::vector<int> ids_;
     std::vector<quint32> offsets_;  // of each name in names_, NUL-terminated
     QByteArray names_;

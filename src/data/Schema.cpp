@@ -158,22 +158,15 @@ static bool liveIndexes(SqlConnection& db, QSet<QString>& names)
     return !q.failed();
 }
 
-// The statements that complete the count of item name changes on a database with item_master:
-// its table, its row, its triggers, each only when missing. False on a database error.
+// The statements that complete the log of item name changes on a database with item_master: its
+// table and its triggers, each only when missing. False on a database error.
 static bool missingItemNameChanges(SqlConnection& db, QStringList& missing)
 {
     if (!tableExists(db, QStringLiteral("item_master")))
         return true;
-    const Table* counter = findTable(QStringLiteral("item_name_changes"));
-    if (!tableExists(db, QLatin1String(counter->name))) {
-        missing << createTableSql(*counter, 1000) << QLatin1String(itemNameChangesRowSql());
-    } else {
-        SqlStatement row = db.prepare(QStringLiteral("SELECT count(*) FROM item_name_changes WHERE changes_ID = 1"));
-        if (!row.next())
-            return false;
-        if (row.intAt(0) == 0)
-            missing << QLatin1String(itemNameChangesRowSql());
-    }
+    const Table* changes = findTable(QStringLiteral("item_name_changes"));
+    if (!tableExists(db, QLatin1String(changes->name)))
+        missing << createTableSql(*changes, 1000);
     QSet<QString> present;
     SqlStatement q = db.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
     while (q.next())
@@ -240,8 +233,6 @@ bool createAll(SqlConnection& db, int version)
             if (!db.execScript(sql))
                 return false;
     }
-    if (!db.execScript(QLatin1String(itemNameChangesRowSql())))
-        return false;
     for (const Trigger& t : itemNameChangeTriggers())
         if (!db.execScript(QLatin1String(t.sql)))
             return false;

@@ -399,13 +399,14 @@ const std::vector<Table>& tables()
              {"idx_item_master_update", "Last_Update"},
          }},
 
-        // One row (changes_ID 1): how many times an item was added or deleted or its id, name or
-        // void flag changed, counted by the triggers below whoever writes, so a copy of the names
-        // kept in memory can tell in one read that it is stale.
+        // The recent changes to the item names, one row per item added or deleted or whose id,
+        // name or void flag changed, written by the triggers below whoever writes: a copy of the
+        // names kept in memory finds in one read whether it is stale, and which items to read again.
+        // The triggers keep the last 10 000 rows.
         {"item_name_changes", 1,
          {
-             {"changes_ID", INTEGER, 1, PK},
-             {"changes", INTEGER, 1, "NOT NULL DEFAULT 0"},
+             {"change_ID", INTEGER, 1, PK},
+             {"Item_ID", INTEGER},
          },
          {}},
 
@@ -1084,26 +1085,27 @@ const std::vector<Table>& tables()
 
 const std::vector<Trigger>& itemNameChangeTriggers()
 {
+#define TAVLORA_KEEP_LAST_CHANGES \
+    "DELETE FROM item_name_changes WHERE change_ID <= (SELECT max(change_ID) FROM item_name_changes) - 10000; "
     static const std::vector<Trigger> all = {
         {"item_name_changes_insert",
          "CREATE TRIGGER IF NOT EXISTS item_name_changes_insert AFTER INSERT ON item_master "
-         "BEGIN UPDATE item_name_changes SET changes = changes + 1 WHERE changes_ID = 1; END;"},
+         "BEGIN INSERT INTO item_name_changes (Item_ID) VALUES (new.Item_ID); " TAVLORA_KEEP_LAST_CHANGES "END;"},
         {"item_name_changes_delete",
          "CREATE TRIGGER IF NOT EXISTS item_name_changes_delete AFTER DELETE ON item_master "
-         "BEGIN UPDATE item_name_changes SET changes = changes + 1 WHERE changes_ID = 1; END;"},
-        // Stock and price updates rewrite these columns unchanged: only a real change counts.
+         "BEGIN INSERT INTO item_name_changes (Item_ID) VALUES (old.Item_ID); " TAVLORA_KEEP_LAST_CHANGES "END;"},
+        // Stock and price updates rewrite these columns unchanged: only a real change counts. A
+        // changed id is both items: the old one gone, the new one added.
         {"item_name_changes_update",
          "CREATE TRIGGER IF NOT EXISTS item_name_changes_update AFTER UPDATE OF Item_ID, item_Name, item_void "
          "ON item_master WHEN old.Item_ID IS NOT new.Item_ID OR old.item_Name IS NOT new.item_Name "
          "OR old.item_void IS NOT new.item_void "
-         "BEGIN UPDATE item_name_changes SET changes = changes + 1 WHERE changes_ID = 1; END;"},
+         "BEGIN INSERT INTO item_name_changes (Item_ID) VALUES (old.Item_ID); "
+         "INSERT INTO item_name_changes (Item_ID) SELECT new.Item_ID WHERE new.Item_ID IS NOT old.Item_ID; "
+         TAVLORA_KEEP_LAST_CHANGES "END;"},
     };
+#undef TAVLORA_KEEP_LAST_CHANGES
     return all;
-}
-
-const char* itemNameChangesRowSql()
-{
-    return "INSERT OR IGNORE INTO item_name_changes (changes_ID, changes) VALUES (1, 0);";
 }
 
 bool writeVersionRow(SqlConnection& db, int version)

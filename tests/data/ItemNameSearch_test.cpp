@@ -131,6 +131,37 @@ TEST(ItemNameSearchRandom, ManyNamesAndSearchesGiveTheStatementsRows)
         found += rows.empty() ? 0 : 1;
     }
     EXPECT_GT(found, 150);
+
+    // Between searches, a few items at a time renamed, marked deleted or not, deleted or added,
+    // on this connection: each search applies them to the names it holds.
+    int nextId = 3300;
+    for (int round = 0; round < 60; ++round) {
+        for (int n = 1 + int(random() % 4); n > 0; --n) {
+            const int id = 3000 + int(random() % unsigned(nextId - 3000));
+            switch (random() % 4) {
+            case 0: {
+                SqlStatement q = db().prepare(QStringLiteral("update item_master set item_Name = ?1 where Item_ID = ?2"));
+                q.bind(1, make(0, 6));
+                q.bind(2, id);
+                ASSERT_TRUE(q.exec());
+                break;
+            }
+            case 1:
+                exec(QStringLiteral("update item_master set item_void = 1 - item_void where Item_ID = %1").arg(id));
+                break;
+            case 2:
+                exec(QStringLiteral("delete from item_master where Item_ID = %1").arg(id));
+                break;
+            default:
+                addNamed(nextId++, make(0, 6));
+            }
+        }
+        const QString text = make(1, 2);
+        SCOPED_TRACE(text.toStdString());
+        std::vector<QStringList> rows;
+        ASSERT_TRUE(modDBE::readItemNameSearchRows(text, rows));
+        ASSERT_EQ(rows, statementRows(text));
+    }
 }
 
 TEST_F(ItemNameSearch, NamesChangedByAnyWriterAreSeenAtTheNextSearch)
@@ -153,9 +184,9 @@ TEST_F(ItemNameSearch, NamesChangedByAnyWriterAreSeenAtTheNextSearch)
     expectSameAsStatement("after changes on this connection");
 
     // A stock update rewrites nothing the search reads: the count stays.
-    const int before = count("select changes from item_name_changes");
+    const int before = count("select max(change_ID) from item_name_changes");
     exec("update item_master set stock_in_hand = 7, item_Name = item_Name, item_void = item_void");
-    EXPECT_EQ(count("select changes from item_name_changes"), before);
+    EXPECT_EQ(count("select max(change_ID) from item_name_changes"), before);
 
     // Another connection (another program on the same file) renames an item and adds one.
     InstallationKey::ReadResult key = InstallationKey::read();
@@ -167,10 +198,10 @@ TEST_F(ItemNameSearch, NamesChangedByAnyWriterAreSeenAtTheNextSearch)
     ASSERT_TRUE(modDBE::readItemNameSearchRows("COTTON", rows));
     EXPECT_EQ(idsOf(rows), (QStringList{"2030", "2003", "2010"}));
     expectSameAsStatement("after changes on another connection");
-    EXPECT_GT(count("select changes from item_name_changes"), before);
+    EXPECT_EQ(count("select max(change_ID) from item_name_changes"), before + 3);  // the new id is a change too
 }
 
-TEST_F(ItemNameSearch, WithoutTheCountOfChangesTheStatementAnswers)
+TEST_F(ItemNameSearch, WithoutTheLogOfChangesTheStatementAnswers)
 {
     // A trigger gone: the count could stand still, so the names in memory are not trusted.
     exec("drop trigger item_name_changes_update");
@@ -181,20 +212,50 @@ TEST_F(ItemNameSearch, WithoutTheCountOfChangesTheStatementAnswers)
     exec("update item_master set item_Name = 'Plain Shirt' where Item_ID = 2001");
     expectSameAsStatement("renamed without the update trigger");
 
-    // The start-up check puts back what is missing: table, row and triggers.
+    // The start-up check puts back what is missing: table and triggers.
     exec("drop table item_name_changes");
     for (const Schema::Trigger& t : Schema::itemNameChangeTriggers())
         exec(QStringLiteral("drop trigger if exists %1").arg(QLatin1String(t.name)));
     expectSameAsStatement("without the count");
     ASSERT_TRUE(Schema::ensureIndexes(db()));
     EXPECT_EQ(count("select count(*) from sqlite_master where type = 'trigger' and name like 'item_name_changes_%'"), 3);
-    EXPECT_EQ(count("select count(*) from item_name_changes where changes_ID = 1"), 1);
     EXPECT_EQ(names.match(db(), "%cotton%", false, ids), ItemNames::Cache::Outcome::Matched);
     EXPECT_EQ(ids, (std::vector<int>{2002, 2000}));
     exec("update item_master set item_Name = 'Cotton Plain Shirt' where Item_ID = 2001");
     EXPECT_EQ(names.match(db(), "%cotton%", false, ids), ItemNames::Cache::Outcome::Matched);
     EXPECT_EQ(ids, (std::vector<int>{2002, 2000, 2001}));
     expectSameAsStatement("after the start-up check");
+}
+
+// Changes no longer kept, or too many of them: every name is read again.
+TEST_F(ItemNameSearch, ChangesBeyondTheLogReadAllNamesAgain)
+{
+    expectSameAsStatement("before");
+    exec("update item_master set item_Name = 'Cotton Kite' where Item_ID = 2011");
+    exec("delete from item_name_changes");  // as if more than the kept changes had come since
+    exec("update item_master set item_Name = 'Paper Kite' where Item_ID = 1999");
+    std::vector<QStringList> rows;
+    ASSERT_TRUE(modDBE::readItemNameSearchRows("kite", rows));
+    EXPECT_EQ(idsOf(rows), (QStringList{"2011", "1999"}));
+    expectSameAsStatement("after changes partly lost from the log");
+
+    for (int id = 4000; id < 6100; ++id)
+        addNamed(id, QStringLiteral("Kite %1").arg(id));
+    ASSERT_TRUE(modDBE::readItemNameSearchRows("kite 6", rows));
+    EXPECT_EQ(rows.size(), 100u);
+    expectSameAsStatement("after many changes");
+}
+
+// The triggers keep the newest 10 000 changes.
+TEST_F(ItemNameSearch, TheLogKeepsTheNewestChangesOnly)
+{
+    const int first = count("select max(change_ID) from item_name_changes");
+    SqlTransaction tx(db());
+    for (int id = 4000; id < 14100; ++id)
+        exec(QStringLiteral("insert into item_master (Item_ID, item_Name, item_void) values (%1, 'x', 0)").arg(id));
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(count("select count(*) from item_name_changes"), 10000);
+    EXPECT_EQ(count("select min(change_ID) from item_name_changes"), first + 10100 - 9999);
 }
 
 TEST_F(ItemNameSearch, ADatabaseErrorIsLoggedAndListsNothing)
