@@ -161,7 +161,12 @@ Cache::Outcome Cache::match(SqlConnection& db, const QByteArray& pattern, bool f
         return Outcome::Unavailable;
     const qint64 newest = log.int64At(0);
     const qint64 oldest = log.int64At(1);
-    const bool sameFile = loaded_ && connection_ == db.openSerial();
+    // A table or trigger made again (no trigger logs that) changes the schema's version.
+    SqlStatement schema = db.prepare(QStringLiteral("PRAGMA schema_version"));
+    if (!schema.next())
+        return Outcome::Unavailable;
+    const qint64 schemaVersion = schema.int64At(0);
+    const bool sameFile = loaded_ && connection_ == db.openSerial() && schema_ == schemaVersion;
     if (sameFile && newest == seen_)
         return matchLoaded(pattern, folded, ids);
 
@@ -190,6 +195,7 @@ Cache::Outcome Cache::match(SqlConnection& db, const QByteArray& pattern, bool f
     }
     loaded_ = true;
     connection_ = db.openSerial();
+    schema_ = schemaVersion;
     seen_ = newest;
     return matchLoaded(pattern, folded, ids);
 }

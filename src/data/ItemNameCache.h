@@ -20,7 +20,7 @@ class Cache {
 public:
     enum class Outcome {
         Matched,      // the ids are those of the statement
-        Unavailable,  // no count of changes on this database, or a pattern the engine refuses
+        Unavailable,  // no log of name changes on this database, or a pattern the engine refuses
         Failed,       // a database error while reading the names
     };
 
@@ -41,6 +41,7 @@ private:
 
     bool loaded_ = false;
     quint64 connection_ = 0;  // SqlConnection::openSerial() of the read
+    qint64 schema_ = -1;      // PRAGMA schema_version of the read
     qint64 seen_ = 0;         // the newest change_ID in item_name_changes when last brought up to date
     bool hasBlobNames_ = false;
     std::vector<int> ids_;

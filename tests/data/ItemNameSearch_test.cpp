@@ -225,6 +225,13 @@ TEST_F(ItemNameSearch, WithoutTheLogOfChangesTheStatementAnswers)
     EXPECT_EQ(names.match(db(), "%cotton%", false, ids), ItemNames::Cache::Outcome::Matched);
     EXPECT_EQ(ids, (std::vector<int>{2002, 2000, 2001}));
     expectSameAsStatement("after the start-up check");
+
+    // The table made again (without triggers) and changed where no trigger sees it.
+    exec("create table item_master_copy as select * from item_master");
+    exec("drop table item_master");
+    exec("create table item_master as select * from item_master_copy");
+    exec("update item_master set item_Name = 'Cotton Sail' where Item_ID = 2005");
+    expectSameAsStatement("after the table was made again");
 }
 
 // Changes no longer kept, or too many of them: every name is read again.
@@ -265,7 +272,7 @@ TEST_F(ItemNameSearch, ADatabaseErrorIsLoggedAndListsNothing)
     dbtest::dropTable("item_master");
     EXPECT_FALSE(modDBE::readItemNameSearchRows("cotton", rows));
     EXPECT_TRUE(rows.empty());
-    EXPECT_TRUE(dbtest::loggedError(install.logText(), "modDBE.readItemNameSearchRows()", 1));
+    EXPECT_TRUE(dbtest::loggedError(install.logText(), "modDBE.selectItemSearch()", 1));
     EXPECT_FALSE(db().inTransaction());
 }
 
