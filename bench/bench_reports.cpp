@@ -3,7 +3,7 @@
 // list, to the first page painted in the preview window, to "report.pdf", and a preview scrolled
 // from the first page to the last. Each ".../layer" path has a ".../bare" limit: the same rows read
 // on the bare connection and the same pages drawn straight onto a QImage with QPainter (and, for
-// the PDF, written by libharu) without the engine. Memory/... reports the peak resident memory
+// the PDF, handed to libharu as PNG files read while the document is written) without the engine. Memory/... reports the peak resident memory
 // (VmHWM) while the item list is shown in the preview and written as PDF.
 #include "BenchSupport.h"
 
@@ -24,14 +24,15 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <hpdf.h>
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -264,9 +265,9 @@ public:
         }
     }
 
-    QImage render(int page) const
+    QImage render(int page, QImage::Format format = QImage::Format_RGB888) const
     {
-        QImage image(size_, QImage::Format_RGB888);
+        QImage image(size_, format);
         image.fill(Qt::white);
         QPainter g(&image);
         draw(g, page);
@@ -281,30 +282,62 @@ private:
     int rowHeight_ = 0, headingHeight_ = 0, perPage_ = 1, columnWidth_ = 1;
 };
 
-// The pages as raw RGB images in a libharu document on A4, saved to the file.
+// A page without colour as a palette picture of its greys, the palette from white down to black
+// (a palette PNG is written without libpng's row-filter search; the plain grey ramp would be
+// written as a grey PNG); the page itself in RGB when it has colour.
+QImage pngCarrier(const QImage& page)
+{
+    static const QList<QRgb> palette = [] {
+        QList<QRgb> colors;
+        for (int i = 0; i < 256; ++i)
+            colors.append(qRgb(255 - i, 255 - i, 255 - i));
+        return colors;
+    }();
+    QImage grey(page.size(), QImage::Format_Indexed8);
+    grey.setColorTable(palette);
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        uchar* out = grey.scanLine(y);
+        quint32 mixed = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            mixed |= (in[x] ^ (in[x] >> 8)) & 0xffffu;
+            out[x] = uchar(~in[x]);
+        }
+        if (mixed != 0)
+            return page.convertToFormat(QImage::Format_RGB888);
+    }
+    return grey;
+}
+
+// The pages on A4 in a libharu document saved to the file, each page through a PNG file (zlib
+// level 1) that libharu reads only while it writes that page: memory stays at a page or two.
 bool writeDirectPdf(const DirectPages& pages, int resolution, const QString& path)
 {
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
     HPDF_Doc doc = HPDF_New(nullptr, nullptr);
     if (!doc)
         return false;
     HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
     const double pt = 72.0 / resolution;
-    std::vector<HPDF_BYTE> packed;
-    for (int i = 0; i < pages.pageCount(); ++i) {
-        const QImage image = pages.render(i);
-        const int rowBytes = image.width() * 3;
-        packed.resize(size_t(rowBytes) * size_t(image.height()));
-        for (int y = 0; y < image.height(); ++y)
-            std::memcpy(packed.data() + size_t(y) * size_t(rowBytes), image.constScanLine(y), size_t(rowBytes));
+    bool ok = true;
+    for (int i = 0; i < pages.pageCount() && ok; ++i) {
+        const QImage image = pages.render(i, QImage::Format_RGB32);
+        const QString file = folder.filePath(QString::number(i) + ".png");
+        QImageWriter writer(file, "png");
+        writer.setCompression(15);
+        ok = writer.write(pngCarrier(image));
         HPDF_Page page = HPDF_AddPage(doc);
         HPDF_Page_SetWidth(page, HPDF_REAL(210 / 25.4 * 72));
         HPDF_Page_SetHeight(page, HPDF_REAL(297 / 25.4 * 72));
-        HPDF_Image picture = HPDF_LoadRawImageFromMem(doc, packed.data(), HPDF_UINT(image.width()),
-                                                      HPDF_UINT(image.height()), HPDF_CS_DEVICE_RGB, 8);
+        HPDF_Image picture = HPDF_LoadPngImageFromFile2(doc, QFile::encodeName(file).constData());
+        ok = ok && picture;
         const double w = image.width() * pt, h = image.height() * pt;
-        HPDF_Page_DrawImage(page, picture, 0, HPDF_REAL(297 / 25.4 * 72 - h), HPDF_REAL(w), HPDF_REAL(h));
+        if (ok)
+            HPDF_Page_DrawImage(page, picture, 0, HPDF_REAL(297 / 25.4 * 72 - h), HPDF_REAL(w), HPDF_REAL(h));
     }
-    const bool ok = HPDF_SaveToFile(doc, path.toLocal8Bit().constData()) == HPDF_OK;
+    ok = ok && HPDF_SaveToFile(doc, QFile::encodeName(path).constData()) == HPDF_OK;
     HPDF_Free(doc);
     return ok;
 }
@@ -409,28 +442,34 @@ void pdfLayer(benchmark::State& state, Kind kind, Paper paper)
 {
     fixture();
     quietOutput();
+    int pages = 0;
     for (auto _ : state) {
         QFile::remove(pdfPath());
         VedozAzuzov report;
         build(kind, paper, report);
         report.openPDFMM();
+        pages = report.pagesCount();
         if (report.getErrorCodeMM() != VedozAzuzov::NoError || !pdfWritten()) {
             state.SkipWithError("report.pdf was not written");
             return;
         }
     }
+    setPages(state, pages);
 }
 
 void pdfBare(benchmark::State& state, Kind kind, Paper paper)
 {
     fixture();
+    int count = 0;
     for (auto _ : state) {
         DirectPages pages(paper, bareRows(kind));
+        count = pages.pageCount();
         if (!writeDirectPdf(pages, paperOf(paper).resolution, pdfPath())) {
             state.SkipWithError("the PDF was not written");
             return;
         }
     }
+    setPages(state, count);
 }
 
 // One screenful after the other, from the first page to the end of the last.
@@ -500,9 +539,11 @@ void peakMemoryItemList(benchmark::State& state)
     fixture();
     quietOutput();
     double peak = 0;
+    double previewPeak = 0;
     for (auto _ : state) {
         resetPeakMemory();
         frmShowReport* w = showInPreview(Kind::ItemList, Paper::A4);
+        previewPeak = std::max(previewPeak, peakMemoryMB());
         QFile::remove(pdfPath());
         w->report().openPDFMM();
         if (!pdfWritten()) {
@@ -515,6 +556,7 @@ void peakMemoryItemList(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = peak;
+    state.counters["preview_peak_MB"] = previewPeak;  // before the PDF is written
 }
 
 void registerBenchmarks()

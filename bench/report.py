@@ -61,6 +61,8 @@ def main():
     median = {}  # run name -> microseconds
     memory = []  # peak memory records (startup.py)
     for path in args.files:
+        if os.path.getsize(path) == 0:
+            continue  # a program whose benchmarks the filter left out writes nothing
         with open(path) as f:
             data = json.load(f)
         program = os.path.splitext(os.path.basename(path))[0]

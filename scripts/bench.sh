@@ -8,7 +8,9 @@
 #
 # TAVLORA_BENCH_SEED (default 1) and TAVLORA_BENCH_SCALE (default 1: 100 000 items, 1 000 000
 # ledger rows, 50 000 invoices) choose the database; a scale of 0.01 makes a quick run.
-# TAVLORA_BENCH_FILTER runs only the benchmarks whose names match that regular expression.
+# TAVLORA_BENCH_FILTER runs only the benchmarks whose names match that regular expression (with a
+# leading "-", those that do not);
+# TAVLORA_BENCH_REPETITIONS (default 3) sets how often each one is repeated.
 # TAVLORA_BUILD_DIR (default build) is the build folder; the database is kept under it.
 set -euo pipefail
 results=${1:+$(realpath -m "$1")}
@@ -61,7 +63,7 @@ for program in "$build"/bench/tavlora-bench-*; do
   # The shift-password check verifies on every core: that program runs unpinned.
   pinned=("${pin[@]}")
   [ "$name" = tavlora-bench-password ] && pinned=()
-  TAVLORA_BENCH_DB=$work "${pinned[@]}" "$program" --benchmark_repetitions=3 \
+  TAVLORA_BENCH_DB=$work "${pinned[@]}" "$program" --benchmark_repetitions="${TAVLORA_BENCH_REPETITIONS:-3}" \
     --benchmark_display_aggregates_only=true --benchmark_color=false \
     --benchmark_filter="${TAVLORA_BENCH_FILTER:-.}" \
     --benchmark_out="$raw/$name.json" --benchmark_out_format=json
@@ -69,7 +71,8 @@ done
 rm -rf "$work"
 
 # Start-up of the real program as a whole process, on an X server of its own.
-if python3 -c 'import re, sys; sys.exit(0 if re.search(sys.argv[1], "Startup/to-login-window") else 1)' \
+# A filter starting with "-" runs what does not match, as Google Benchmark reads it.
+if python3 -c 'import re, sys; f = sys.argv[1]; neg = f.startswith("-"); hit = bool(re.search(f[1:] if neg else f, "Startup/to-login-window")); sys.exit(0 if hit != neg else 1)' \
      "${TAVLORA_BENCH_FILTER:-.}"; then
   echo
   echo "== start-up"

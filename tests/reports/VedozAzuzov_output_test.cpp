@@ -6,12 +6,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,6 +45,31 @@ void threePageReport(VedozAzuzov& e, int pages = 3)
     }
     e.finishReportMM();
 }
+
+// TMPDIR pointed at a folder of the test's own for its lifetime.
+class PrivateTempPath {
+public:
+    PrivateTempPath() : old_(qgetenv("TMPDIR")), hadOld_(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", dir_.path().toLocal8Bit());
+    }
+    ~PrivateTempPath()
+    {
+        if (hadOld_)
+            qputenv("TMPDIR", old_);
+        else
+            qunsetenv("TMPDIR");
+    }
+    QStringList leftOver() const
+    {
+        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_;
+    bool hadOld_;
+};
 
 int pageObjects(const QByteArray& pdf)
 {
@@ -223,9 +251,34 @@ TEST(ReportEngineOutput, PdfHasOnePictureOfEachPage)
     }
 }
 
+TEST(ReportEngineOutput, LongPdfIsPrivateAndLeavesNoPagePicturesBehind)
+{
+    TempProgramFolder folder;
+    PrivateTempPath temp;
+    RecordingOutput output;
+    const mode_t oldMask = ::umask(022);
+    VedozAzuzov e;
+    threePageReport(e, 40);
+    e.openPDFMM();
+    ::umask(oldMask);
+    ASSERT_EQ(e.getErrorCodeMM(), 100);
+    EXPECT_EQ(output.opened, QStringList{folder.path("report.pdf")});
+    EXPECT_EQ(QDir(folder.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"report.pdf"});
+    EXPECT_TRUE(temp.leftOver().isEmpty()) << temp.leftOver().join(", ").toStdString();
+    EXPECT_EQ(QFileInfo(folder.path("report.pdf")).permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QFile file(folder.path("report.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-1.3"));
+    EXPECT_EQ(pageObjects(pdf), 40);
+}
+
 TEST(ReportEngineOutput, FailedPdfWriteIsReportedNotOpened)
 {
     TempProgramFolder folder;
+    PrivateTempPath temp;
     RecordingOutput output;
     ScriptedMessages messages;
     const QString old = App::programFolder();
@@ -240,4 +293,6 @@ TEST(ReportEngineOutput, FailedPdfWriteIsReportedNotOpened)
     ASSERT_EQ(messages.boxes().size(), 1);
     EXPECT_TRUE(messages.boxes()[0].contains("report.pdf"));
     EXPECT_FALSE(e.isBusy());
+    EXPECT_TRUE(temp.leftOver().isEmpty()) << temp.leftOver().join(", ").toStdString();
+    EXPECT_TRUE(QDir(folder.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }

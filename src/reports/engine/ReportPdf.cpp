@@ -1,9 +1,17 @@
 #include "reports/engine/ReportPdf.h"
 
-#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <hpdf.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace ReportPdf {
 namespace {
@@ -12,6 +20,12 @@ constexpr double kPointsPerInch = 72.0;
 constexpr double kMmPerInch = 25.4;
 constexpr double kA4WidthMm = 210.0;
 constexpr double kA4HeightMm = 297.0;
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Qt maps its 0 to 100 onto zlib's levels 0 to 9 (times 9 / 91): 15 is level 1. The PNG only
+// carries the page into libharu, which decodes and compresses it again; level 1 keeps the file
+// about as small as the best level (about 100 KB for a grey A4 page, 2 MB stored) in far less time.
+constexpr int kCarrierCompression = 15;
 
 double mmToPoints(double mm) { return mm / kMmPerInch * kPointsPerInch; }
 
@@ -41,25 +55,98 @@ QString libharuError(const ErrorState& state, const char* step)
         .arg(static_cast<qulonglong>(state.detail));
 }
 
-// PNG without an alpha channel (PDF 1.3 has no soft masks); little compression, since the PDF
-// writer decodes the picture and compresses it again.
-bool encodePng(const QImage& page, QByteArray& out)
+// A page with no colour (the usual black-on-white page) is stored as one byte a pixel, a third of
+// the data to encode, decode and compress, and looks the same. It goes as a palette PNG: libpng
+// writes those without trying its five row filters, which cost more than the compression itself.
+// The palette runs from white down to black, not the other way: Qt writes an image whose palette
+// is the plain grey ramp as a grey PNG, filters and all.
+const QList<QRgb>& greyPalette()
 {
-    const QImage opaque = page.hasAlphaChannel() ? page.convertToFormat(QImage::Format_RGB32) : page;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(90);
-    return writer.write(opaque);
+    static const QList<QRgb> palette = [] {
+        QList<QRgb> colors;
+        colors.reserve(256);
+        for (int i = 0; i < 256; ++i)
+            colors.append(qRgb(255 - i, 255 - i, 255 - i));
+        return colors;
+    }();
+    return palette;
+}
+
+// The page as a palette picture of its greys in `carrier` (reused from page to page); false when
+// the page has colour.
+bool greyOf(const QImage& page, QImage& carrier)
+{
+    if (carrier.size() != page.size() || carrier.format() != QImage::Format_Indexed8) {
+        carrier = QImage(page.size(), QImage::Format_Indexed8);
+        if (carrier.isNull())
+            return false;
+        carrier.setColorTable(greyPalette());
+    }
+    const int width = page.width();
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        uchar* out = carrier.scanLine(y);
+        quint32 mixed = 0;  // non-zero once a pixel's red, green and blue differ
+        for (int x = 0; x < width; ++x) {
+            const quint32 p = in[x];
+            mixed |= (p ^ (p >> 8)) & 0xffffu;
+            out[x] = static_cast<uchar>(~p);  // 255 - blue
+        }
+        if (mixed != 0)
+            return false;
+    }
+    return true;
+}
+
+// The picture to store, without an alpha channel (PDF 1.3 has no soft masks).
+QImage carrierPicture(const QImage& page, QImage& greyCarrier)
+{
+    const QImage opaque = page.format() == QImage::Format_RGB32 ? page : page.convertToFormat(QImage::Format_RGB32);
+    if (greyOf(opaque, greyCarrier))
+        return greyCarrier;
+    return opaque.convertToFormat(QImage::Format_RGB888);
+}
+
+bool writeCarrierPng(const QImage& picture, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly))
+        return false;
+    QImageWriter writer(&file, "png");
+    writer.setCompression(kCarrierCompression);
+    return writer.write(picture) && file.flush();
+}
+
+// Flushes the finished document to the disk before it takes the name, so a crash cannot leave a
+// "report.pdf" that is empty or cut short.
+bool syncToDisk(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    return ::fsync(file.handle()) == 0;
 }
 
 }  // namespace
 
-Result write(int pageCount, int resolution, const std::function<QImage(int)>& renderPage)
+Result write(const QString& path, int pageCount, int resolution, const std::function<QImage(int)>& renderPage)
 {
     Result result;
     if (pageCount < 1 || resolution < 1 || !renderPage) {
         result.error = QStringLiteral("nothing to write");
+        return result;
+    }
+
+    // The pages' pictures: private to this user, gone when this function returns. Qt gives an
+    // empty temporary path when the folder is missing, which would put them in the working folder.
+    const QString tempRoot = QDir::tempPath();
+    if (tempRoot.isEmpty() || !QFileInfo(tempRoot).isDir()) {
+        result.error = QStringLiteral("no private folder for the page pictures: the temporary folder is missing");
+        return result;
+    }
+    QTemporaryDir pages(QDir(tempRoot).filePath(QStringLiteral("tavlora-pdf-XXXXXX")));
+    if (!pages.isValid() || !QFile::setPermissions(pages.path(), kOwnerOnly | QFileDevice::ExeOwner)) {
+        result.error = QStringLiteral("no private folder for the page pictures: ") + pages.errorString();
         return result;
     }
 
@@ -74,15 +161,16 @@ Result write(int pageCount, int resolution, const std::function<QImage(int)>& re
     const double pageWidthPt = mmToPoints(kA4WidthMm);
     const double pageHeightPt = mmToPoints(kA4HeightMm);
 
+    QImage greyCarrier;
     for (int i = 0; i < pageCount; ++i) {
         const QImage picture = renderPage(i);
         if (picture.isNull()) {
             result.error = QStringLiteral("page %1 could not be drawn").arg(i + 1);
             return result;
         }
-        QByteArray png;
-        if (!encodePng(picture, png)) {
-            result.error = QStringLiteral("page %1 could not be encoded").arg(i + 1);
+        const QString file = pages.filePath(QStringLiteral("%1.png").arg(i + 1));
+        if (!writeCarrierPng(carrierPicture(picture, greyCarrier), file)) {
+            result.error = QStringLiteral("page %1 could not be stored").arg(i + 1);
             return result;
         }
 
@@ -94,8 +182,10 @@ Result write(int pageCount, int resolution, const std::function<QImage(int)>& re
         HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(pageWidthPt));
         HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(pageHeightPt));
 
-        HPDF_Image image = HPDF_LoadPngImageFromMem(doc.get(), reinterpret_cast<const HPDF_BYTE*>(png.constData()),
-                                                    static_cast<HPDF_UINT>(png.size()));
+        // Only the PNG's header is read now; the picture is loaded while the document is written
+        // and freed right after.
+        const QByteArray native = QFile::encodeName(file);
+        HPDF_Image image = HPDF_LoadPngImageFromFile2(doc.get(), native.constData());
         if (!image || state.error != HPDF_OK) {
             result.error = libharuError(state, "load page picture");
             return result;
@@ -112,31 +202,32 @@ Result write(int pageCount, int resolution, const std::function<QImage(int)>& re
         }
     }
 
-    if (HPDF_SaveToStream(doc.get()) != HPDF_OK || state.error != HPDF_OK) {
+    // The document goes to a new file of mode 0600 beside the destination, renamed over it once
+    // it is whole: a reader never sees half a document, a failure leaves the old one.
+    const QFileInfo destination(path);
+    QTemporaryFile document(destination.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(destination.fileName())));
+    if (!document.open() || !document.setPermissions(kOwnerOnly)) {
+        result.error = document.errorString();
+        return result;
+    }
+    const QString documentPath = document.fileName();
+    document.close();  // libharu opens it by name; the file stays until renamed or removed
+
+    if (HPDF_SaveToFile(doc.get(), QFile::encodeName(documentPath).constData()) != HPDF_OK ||
+        state.error != HPDF_OK) {
         result.error = libharuError(state, "write document");
         return result;
     }
-    HPDF_ResetStream(doc.get());
-    const HPDF_UINT32 total = HPDF_GetStreamSize(doc.get());
-    result.bytes.reserve(static_cast<qsizetype>(total));
-    for (;;) {
-        HPDF_BYTE chunk[64 * 1024];
-        HPDF_UINT32 size = sizeof(chunk);
-        const HPDF_STATUS status = HPDF_ReadFromStream(doc.get(), chunk, &size);
-        result.bytes.append(reinterpret_cast<const char*>(chunk), static_cast<qsizetype>(size));
-        if (status == HPDF_STREAM_EOF)
-            break;
-        if (status != HPDF_OK) {
-            result.bytes.clear();
-            result.error = libharuError(state, "read document");
-            return result;
-        }
-    }
-    if (static_cast<HPDF_UINT32>(result.bytes.size()) != total) {
-        result.bytes.clear();
-        result.error = QStringLiteral("PDF writer returned an incomplete document");
+    doc.reset();
+    if (!syncToDisk(documentPath)) {
+        result.error = QStringLiteral("the document could not be flushed to the disk");
         return result;
     }
+    if (std::rename(QFile::encodeName(documentPath).constData(), QFile::encodeName(path).constData()) != 0) {
+        result.error = QStringLiteral("the document could not take its name: ") + qt_error_string(errno);
+        return result;
+    }
+    document.setAutoRemove(false);
     result.ok = true;
     return result;
 }

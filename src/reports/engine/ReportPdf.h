@@ -1,8 +1,11 @@
 #pragma once
 // Writes report pages as a PDF 1.3 document: one A4 portrait page per report page, holding the
 // page picture as one PNG image placed at the sheet's top-left corner at its physical size.
-// Everything happens in memory; the caller saves the bytes.
-#include <QByteArray>
+//
+// Memory stays at a few pages whatever the page count: each page picture goes as a PNG file into
+// a private temporary folder (0700, files 0600) and libharu reads it only while writing that page
+// into the document, which goes straight to a private temporary file beside the destination and
+// is then renamed over it. The temporary folder and file are removed on success and on failure.
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -11,11 +14,12 @@ namespace ReportPdf {
 
 struct Result {
     bool ok = false;
-    QByteArray bytes;
     QString error;  // why it failed, for the log and the user
 };
 
-// `renderPage(i)` gives page i at `resolution` dots per inch; pages are rendered one at a time.
-Result write(int pageCount, int resolution, const std::function<QImage(int)>& renderPage);
+// Writes the document to `path` (mode 0600); a failure leaves an existing file at `path` as it
+// was. `renderPage(i)` gives page i at `resolution` dots per inch; pages are rendered one at a
+// time, in order.
+Result write(const QString& path, int pageCount, int resolution, const std::function<QImage(int)>& renderPage);
 
 }  // namespace ReportPdf

@@ -4,7 +4,6 @@
 
 #include "app/App.h"
 #include "app/MessageService.h"
-#include "app/PrivateFile.h"
 #include "app/modGlobal.h"
 #include "reports/engine/ReportOutput.h"
 #include "reports/engine/ReportPdf.h"
@@ -274,15 +273,10 @@ void VedozAzuzov::openPDFMM()
     const QString path = QDir(App::programFolder()).filePath(QStringLiteral("report.pdf"));
     const QList<ReportPage> pages = s_.Pages;
     const QSize size(s_.PaperWidth, s_.PaperHeight);
-    const ReportPdf::Result pdf =
-        ReportPdf::write(s_.PagesCount, s_.Resolution, [&pages, size](int i) { return renderPageOf(pages.at(i), size); });
-
-    QString failure = pdf.error;
-    if (pdf.ok) {
-        if (!PrivateFile::write(path, pdf.bytes, &failure) && failure.isEmpty())
-            failure = QStringLiteral("write failed");
-    }
-    if (!pdf.ok || !failure.isEmpty()) {
+    const ReportPdf::Result pdf = ReportPdf::write(path, s_.PagesCount, s_.Resolution,
+                                                   [&pages, size](int i) { return renderPageOf(pages.at(i), size); });
+    const QString failure = pdf.error.isEmpty() ? QStringLiteral("write failed") : pdf.error;
+    if (!pdf.ok) {
         modGlobal::WriteLog(QStringLiteral("VedozAzuzov.openPDFMM()"),
                             QStringLiteral("report.pdf was not written: ") + failure);
         MessageService::showBox(QStringLiteral("The PDF file could not be written.\n\n") + path + QStringLiteral("\n")
