@@ -268,6 +268,13 @@ bool Cache::load(SqlStatement& q)
 
 namespace {
 
+// As the database function fold() makes it: the text up to its first NUL, folded by
+// modGlobal::foldCase.
+QByteArray foldedName(const char* text)
+{
+    return modGlobal::foldCase(QString::fromUtf8(text)).toUtf8();
+}
+
 // The engine's BINARY order of two texts, then the id.
 bool before(const char* a, size_t aSize, int aId, const char* b, size_t bSize, int bId)
 {
@@ -316,52 +323,71 @@ Cache::Update Cache::applyChanges(SqlConnection& db)
         return before(a.text.constData(), size_t(a.text.size()), a.id, b.text.constData(), size_t(b.text.size()), b.id);
     });
 
-    // One merge: the kept names in their order, the changed ones put in their places.
+    // One merge: the kept names in their order, the changed ones put in their places; folded
+    // names made already are kept the same way.
+    const bool keepFolded = foldedReady_;
     std::vector<int> ids;
     std::vector<quint32> offsets;
     QByteArray names;
+    std::vector<quint32> foldedOffsets;
+    QByteArray folded;
     ids.reserve(ids_.size() + added.size());
     offsets.reserve(ids_.size() + added.size());
     names.reserve(names_.size() + 64 * qsizetype(added.size()));
-    const auto put = [&](int id, const char* text, size_t size) {
-        ids.push_back(id);
-        offsets.push_back(quint32(names.size()));
-        names.append(text, qsizetype(size));
-        names.append('\0');
+    if (keepFolded) {
+        foldedOffsets.reserve(ids_.size() + added.size());
+        folded.reserve(folded_.size() + 64 * qsizetype(added.size()));
+    }
+    const auto append = [](std::vector<quint32>& to, QByteArray& texts, const char* text, size_t size) {
+        to.push_back(quint32(texts.size()));
+        texts.append(text, qsizetype(size));
+        texts.append('\0');
+    };
+    const auto putAdded = [&](const Name& n) {
+        ids.push_back(n.id);
+        append(offsets, names, n.text.constData(), size_t(n.text.size()));
+        if (keepFolded) {
+            const QByteArray f = foldedName(n.text.constData());
+            append(foldedOffsets, folded, f.constData(), size_t(f.size()));
+        }
+    };
+    const auto sizeAt = [](const std::vector<quint32>& at, const QByteArray& texts, size_t i) {
+        return size_t((i + 1 < at.size() ? at[i + 1] : quint32(texts.size())) - at[i] - 1);
     };
     size_t next = 0;
     for (size_t i = 0; i < ids_.size(); ++i) {
         if (std::binary_search(changed.begin(), changed.end(), ids_[i]))
             continue;
         const char* text = names_.constData() + offsets_[i];
-        const size_t size = (i + 1 < offsets_.size() ? offsets_[i + 1] : quint32(names_.size())) - offsets_[i] - 1;
+        const size_t size = sizeAt(offsets_, names_, i);
         for (; next < added.size()
                && before(added[next].text.constData(), size_t(added[next].text.size()), added[next].id, text, size, ids_[i]);
              ++next)
-            put(added[next].id, added[next].text.constData(), size_t(added[next].text.size()));
-        put(ids_[i], text, size);
+            putAdded(added[next]);
+        ids.push_back(ids_[i]);
+        append(offsets, names, text, size);
+        if (keepFolded)
+            append(foldedOffsets, folded, folded_.constData() + foldedOffsets_[i], sizeAt(foldedOffsets_, folded_, i));
     }
     for (; next < added.size(); ++next)
-        put(added[next].id, added[next].text.constData(), size_t(added[next].text.size()));
+        putAdded(added[next]);
 
     ids_ = std::move(ids);
     offsets_ = std::move(offsets);
     names_ = std::move(names);
     namesLowered_ = lowerAscii(names_);
-    foldedReady_ = false;
-    foldedOffsets_.clear();
-    folded_.clear();
-    foldedLowered_.clear();
+    foldedOffsets_ = std::move(foldedOffsets);
+    folded_ = std::move(folded);
+    foldedLowered_ = keepFolded ? lowerAscii(folded_) : QByteArray();
     return Update::Applied;
 }
 
 void Cache::fold()
 {
-    // As fold() does: the text up to its first NUL, folded by modGlobal::foldCase.
     foldedOffsets_.reserve(offsets_.size());
     for (const quint32 offset : offsets_) {
         foldedOffsets_.push_back(quint32(folded_.size()));
-        folded_ += modGlobal::foldCase(QString::fromUtf8(names_.constData() + offset)).toUtf8();
+        folded_ += foldedName(names_.constData() + offset);
         folded_ += '\0';
     }
     folded_.squeeze();
