@@ -145,6 +145,13 @@ QString rowsByIdSql(int slots)
     return sql + QStringLiteral(") order by item_Name, Item_ID");
 }
 
+// The names a thread searches, kept by that thread (each has its own connection).
+ItemNames::Cache& threadNames()
+{
+    thread_local ItemNames::Cache names;
+    return names;
+}
+
 }  // namespace
 
 bool readItemNameSearchRows(const QString& text, std::vector<QStringList>& rows)
@@ -157,9 +164,8 @@ bool readItemNameSearchRows(const QString& text, std::vector<QStringList>& rows)
     if (!snapshot.ok())
         return db.logError(tag);
 
-    thread_local ItemNames::Cache names;
     std::vector<int> ids;
-    switch (names.match(db, c.value.toString().toUtf8(), !isAscii(text), ids)) {
+    switch (threadNames().match(db, c.value.toString().toUtf8(), !isAscii(text), ids)) {
     case ItemNames::Cache::Outcome::Failed:
         return db.logError(tag);
     case ItemNames::Cache::Outcome::Unavailable: {
@@ -193,6 +199,17 @@ bool readItemNameSearchRows(const QString& text, std::vector<QStringList>& rows)
         rows.insert(rows.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }
     return true;
+}
+
+void prepareItemNameSearch()
+{
+    SqlConnection& db = App::RSysDB();
+    const ReadSnapshot snapshot(db);
+    if (!snapshot.ok())
+        return;
+    // A pattern no name matches: the names are read, nothing is listed.
+    std::vector<int> ids;
+    threadNames().match(db, QByteArrayLiteral("\x01"), false, ids);
 }
 
 int getItemIdByCode(const QString& code)

@@ -36,6 +36,10 @@ SqlStatement selectItemSearch(ItemSearchMode mode, const QString& text);
 // False on a database error (logged under "modDBE.readItemNameSearchRows()"), the rows then empty.
 bool readItemNameSearchRows(const QString& text, std::vector<QStringList>& rows);
 
+// Reads the item names into the calling thread's memory ahead of its first search by name, so the
+// first type-ahead does not wait for them. Nothing is logged: a failure shows at the search itself.
+void prepareItemNameSearch();
+
 // The id of the item whose item_code is exactly the code ("ITE1005"), deleted items included;
 // 0 when there is none, -1 on a database error (logged under "modDBE.getItemIdByCode()").
 int getItemIdByCode(const QString& code);
