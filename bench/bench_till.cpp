@@ -233,8 +233,22 @@ QString nameWords(const StockItem& item)
     return item.name.section(QLatin1Char(' '), 0, 1);
 }
 
-// From the moment the search timer fires until the rows are in the list on the main thread.
-void typeAhead(benchmark::State& state)
+// Renames the item on the program's own connection (as the item card does), each call toggling
+// a mark at the end of its name; the name is as before after an even number of calls.
+void renameItem(int id)
+{
+    SqlStatement q = App::RSysDB().prepare(QStringLiteral(
+        "update item_master set item_Name = case when item_Name like '% (renamed)' "
+        "then substr(item_Name, 1, length(item_Name) - 10) else item_Name || ' (renamed)' end where Item_ID = ?1"));
+    q.bind(1, id);
+    if (!q.exec())
+        bench::die("The item was not renamed: " + App::RSysDB().errorText().toStdString());
+}
+
+// From the moment the search timer fires until the rows are in the list on the main thread. The
+// search thread keeps the item names in memory; with `afterRename`, an item was renamed before
+// each search, so every search reads the names again first (as after a save in the item card).
+void typeAhead(benchmark::State& state, bool afterRename)
 {
     Till& till = Till::get();
     till.setMode(QStringLiteral("by Name"));
@@ -246,10 +260,16 @@ void typeAhead(benchmark::State& state)
         fired.start();
         action();
     };
+    const int renamed = stockItems().back().id;
+    int renames = 0;
     for (auto _ : state) {
         till.screen->lbPoductList->DeleteAllRows();
         till.screen->txtProdSearch->clear();
         fired.invalidate();
+        if (afterRename) {
+            renameItem(renamed);
+            ++renames;
+        }
         QTest::keyClicks(till.screen->txtProdSearch, nameWords(till.nextItem()));
         if (!waitFor([&] { return fired.isValid() && till.screen->lbPoductList->ListCount() > 0; })) {
             state.SkipWithError("the type-ahead filled no list");
@@ -258,11 +278,14 @@ void typeAhead(benchmark::State& state)
         state.SetIterationTime(double(fired.nsecsElapsed()) * 1e-9);
     }
     timer->onAction = action;
+    if (renames % 2)
+        renameItem(renamed);
     state.counters["timer_ms"] = timer->Period();
     till.newInvoice();
 }
 
-// The search reads its rows in one pass (no count before them).
+// The engine's own search, one pass over the names (no count before them): what the type-ahead
+// ran on every search before it kept the names in memory.
 void typeAheadBare(benchmark::State& state)
 {
     BareStatement select(bench::bare(),
@@ -529,7 +552,10 @@ void registerBenchmarks()
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("Till/scan-to-line/layer", scanToLine)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Till/scan-to-line/bare", scanToLineBare)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Till/type-ahead/layer", typeAhead)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+    RegisterBenchmark("Till/type-ahead/layer", [](benchmark::State& s) { typeAhead(s, false); })
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+    RegisterBenchmark("Till/type-ahead-after-rename/layer", [](benchmark::State& s) { typeAhead(s, true); })
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
     RegisterBenchmark("Till/type-ahead/bare", typeAheadBare)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Till/add-line-dialog/layer", addLineDialog)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Till/add-line-dialog/bare", addLineDialogBare)->Unit(benchmark::kMillisecond);

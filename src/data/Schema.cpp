@@ -158,6 +158,27 @@ static bool liveIndexes(SqlConnection& db, QSet<QString>& names)
     return !q.failed();
 }
 
+// The statements that complete the log of item name changes on a database with item_master: its
+// table and its triggers, each only when missing. False on a database error.
+static bool missingItemNameChanges(SqlConnection& db, QStringList& missing)
+{
+    if (!tableExists(db, QStringLiteral("item_master")))
+        return true;
+    const Table* changes = findTable(QStringLiteral("item_name_changes"));
+    if (!tableExists(db, QLatin1String(changes->name)))
+        missing << createTableSql(*changes, 1000);
+    QSet<QString> present;
+    SqlStatement q = db.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
+    while (q.next())
+        present.insert(q.textAt(0).toLower());
+    if (q.failed())
+        return false;
+    for (const Trigger& t : itemNameChangeTriggers())
+        if (!present.contains(QString::fromLatin1(t.name).toLower()))
+            missing << QLatin1String(t.sql);
+    return true;
+}
+
 bool ensureIndexes(SqlConnection& db)
 {
     // Read first: a database that has every declared index is left alone, no write transaction is
@@ -185,6 +206,8 @@ bool ensureIndexes(SqlConnection& db)
                 missing << indexSql(t, index);
         }
     }
+    if (!missingItemNameChanges(db, missing))
+        return false;
     if (missing.isEmpty())
         return true;
     SqlTransaction tx(db);
@@ -210,6 +233,9 @@ bool createAll(SqlConnection& db, int version)
             if (!db.execScript(sql))
                 return false;
     }
+    for (const Trigger& t : itemNameChangeTriggers())
+        if (!db.execScript(QLatin1String(t.sql)))
+            return false;
     if (!writeVersionRow(db, version))
         return false;
     return tx.commit();

@@ -56,8 +56,17 @@ bool ensureTable(SqlConnection& db, const QString& table, int version);
 // Adds the declared column (with its table's indexes on it) when it is missing.
 bool ensureColumn(SqlConnection& db, const QString& table, const QString& column);
 
+// The triggers on item_master that write the recent changes to the item names into
+// item_name_changes.
+struct Trigger {
+    const char* name;
+    const char* sql;  // CREATE TRIGGER IF NOT EXISTS ...
+};
+const std::vector<Trigger>& itemNameChangeTriggers();
+
 // Creates every declared index that is missing on the tables and columns the database has, so a
-// database made before an index was declared gets it too. One transaction; false on an error.
+// database made before an index was declared gets it too, and the log of item name changes
+// (table, triggers) where item_master has none. One transaction; false on an error.
 bool ensureIndexes(SqlConnection& db);
 
 // Creates every table of `version` with its indexes and the version row, in one transaction.

@@ -399,6 +399,17 @@ const std::vector<Table>& tables()
              {"idx_item_master_update", "Last_Update"},
          }},
 
+        // The recent changes to the item names, one row per item added or deleted or whose id,
+        // name or void flag changed, written by the triggers below whoever writes: a copy of the
+        // names kept in memory finds in one read whether it is stale, and which items to read again.
+        // The triggers keep the last 10 000 rows.
+        {"item_name_changes", 1,
+         {
+             {"change_ID", INTEGER, 1, PK},
+             {"Item_ID", INTEGER},
+         },
+         {}},
+
         {"item_qty_adjust", 1,
          {
              {"Adjust_ID", INTEGER, 1, PK},
@@ -1069,6 +1080,31 @@ const std::vector<Table>& tables()
              {"idx_email_query_pool_status", "Pool_Status"},
          }},
     };
+    return all;
+}
+
+const std::vector<Trigger>& itemNameChangeTriggers()
+{
+#define TAVLORA_KEEP_LAST_CHANGES \
+    "DELETE FROM item_name_changes WHERE change_ID <= (SELECT max(change_ID) FROM item_name_changes) - 10000; "
+    static const std::vector<Trigger> all = {
+        {"item_name_changes_insert",
+         "CREATE TRIGGER IF NOT EXISTS item_name_changes_insert AFTER INSERT ON item_master "
+         "BEGIN INSERT INTO item_name_changes (Item_ID) VALUES (new.Item_ID); " TAVLORA_KEEP_LAST_CHANGES "END;"},
+        {"item_name_changes_delete",
+         "CREATE TRIGGER IF NOT EXISTS item_name_changes_delete AFTER DELETE ON item_master "
+         "BEGIN INSERT INTO item_name_changes (Item_ID) VALUES (old.Item_ID); " TAVLORA_KEEP_LAST_CHANGES "END;"},
+        // Stock and price updates rewrite these columns unchanged: only a real change counts. A
+        // changed id is both items: the old one gone, the new one added.
+        {"item_name_changes_update",
+         "CREATE TRIGGER IF NOT EXISTS item_name_changes_update AFTER UPDATE OF Item_ID, item_Name, item_void "
+         "ON item_master WHEN old.Item_ID IS NOT new.Item_ID OR old.item_Name IS NOT new.item_Name "
+         "OR old.item_void IS NOT new.item_void "
+         "BEGIN INSERT INTO item_name_changes (Item_ID) VALUES (old.Item_ID); "
+         "INSERT INTO item_name_changes (Item_ID) SELECT new.Item_ID WHERE new.Item_ID IS NOT old.Item_ID; "
+         TAVLORA_KEEP_LAST_CHANGES "END;"},
+    };
+#undef TAVLORA_KEEP_LAST_CHANGES
     return all;
 }
 

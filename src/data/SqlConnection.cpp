@@ -5,9 +5,13 @@
 
 #include <QHash>
 
+#include <atomic>
+
 #include <sqlite3.h>
 
 namespace {
+
+std::atomic<quint64> g_openSerial{0};
 
 void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
@@ -367,6 +371,7 @@ bool SqlConnection::open(const QString& path, const QByteArray* key, bool create
     execScript(QStringLiteral("PRAGMA journal_mode=WAL;"));
     execScript(QStringLiteral("PRAGMA foreign_keys=OFF;"));
     sqlite3_create_function(db_, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction, nullptr, nullptr);
+    openSerial_ = ++g_openSerial;
     clearError();
     return true;
 }

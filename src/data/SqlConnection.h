@@ -101,6 +101,9 @@ public:
     bool open(const QString& path, const QByteArray* key, bool create = false);
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // Unique to each successful open in this process (0 before the first): what is kept about a
+    // database beside a connection is told apart from what was kept about an earlier file.
+    quint64 openSerial() const { return openSerial_; }
     QString path() const { return path_; }
 
     SqlStatement prepare(const QString& sql);
@@ -150,6 +153,7 @@ private:
     QString errorMessage_;
     int savepointDepth_ = 0;
     quint64 generation_ = 1;
+    quint64 openSerial_ = 0;
     std::vector<IdleStatement> idle_;  // least recently used first
     friend class SqlTransaction;
     friend class SqlStatement;

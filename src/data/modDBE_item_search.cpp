@@ -2,6 +2,9 @@
 
 #include "app/App.h"
 #include "app/modGlobal.h"
+#include "data/ItemNameCache.h"
+
+#include <algorithm>
 
 namespace modDBE {
 
@@ -107,6 +110,106 @@ SqlStatement selectItemSearch(ItemSearchMode mode, const QString& text)
     }
     q.bindVariant(1, c.value);
     return q;
+}
+
+namespace {
+
+// A read transaction of its own unless the connection is in one already: every statement inside
+// reads the same committed state.
+class ReadSnapshot {
+public:
+    explicit ReadSnapshot(SqlConnection& db) : db_(db), own_(!db.inTransaction())
+    {
+        ok_ = !own_ || db_.execScript(QStringLiteral("BEGIN;"));
+    }
+    ~ReadSnapshot()
+    {
+        if (own_ && ok_)
+            db_.rollback();  // nothing was written
+    }
+    bool ok() const { return ok_; }
+
+private:
+    SqlConnection& db_;
+    bool own_;
+    bool ok_ = false;
+};
+
+// The rows of the given items, ordered as the name search orders them; `slots` ids are bound, the
+// last id repeated to fill them, so a few statement texts serve every number of items.
+QString rowsByIdSql(int slots)
+{
+    QString sql = QStringLiteral("select * from item_master where Item_ID in (?1");
+    for (int i = 2; i <= slots; ++i)
+        sql += QStringLiteral(",?") + QString::number(i);
+    return sql + QStringLiteral(") order by item_Name, Item_ID");
+}
+
+// The names a thread searches, kept by that thread (each has its own connection).
+ItemNames::Cache& threadNames()
+{
+    thread_local ItemNames::Cache names;
+    return names;
+}
+
+}  // namespace
+
+bool readItemNameSearchRows(const QString& text, std::vector<QStringList>& rows)
+{
+    static const QString tag = QStringLiteral("modDBE.readItemNameSearchRows()");
+    rows.clear();
+    SqlConnection& db = App::RSysDB();
+    const Condition c = conditionOf(ItemSearchMode::Name, text);
+    const ReadSnapshot snapshot(db);
+    if (!snapshot.ok())
+        return db.logError(tag);
+
+    std::vector<int> ids;
+    switch (threadNames().match(db, c.value.toString().toUtf8(), !isAscii(text), ids)) {
+    case ItemNames::Cache::Outcome::Failed:
+        return db.logError(tag);
+    case ItemNames::Cache::Outcome::Unavailable: {
+        SqlStatement rs = selectItemSearch(ItemSearchMode::Name, text);
+        if (!rs.isValid())
+            return false;
+        rows = App::readItemSearchRows(rs);
+        if (rs.failed()) {
+            rows.clear();
+            return db.logError(tag);
+        }
+        return true;
+    }
+    case ItemNames::Cache::Outcome::Matched:
+        break;
+    }
+
+    // The ids come in the search's order; each part of them is read in that order too.
+    constexpr size_t kPart = 512;
+    for (size_t at = 0; at < ids.size(); at += kPart) {
+        const size_t count = std::min(kPart, ids.size() - at);
+        const int slots = count <= 8 ? 8 : count <= 64 ? 64 : int(kPart);
+        SqlStatement q = db.prepare(rowsByIdSql(slots));
+        for (int i = 0; i < slots; ++i)
+            q.bind(i + 1, ids[at + std::min(size_t(i), count - 1)]);
+        std::vector<QStringList> part = App::readItemSearchRows(q);
+        if (!q.isValid() || q.failed()) {
+            rows.clear();
+            return db.logError(tag);
+        }
+        rows.insert(rows.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+    }
+    return true;
+}
+
+void prepareItemNameSearch()
+{
+    SqlConnection& db = App::RSysDB();
+    const ReadSnapshot snapshot(db);
+    if (!snapshot.ok())
+        return;
+    // A pattern no name matches: the names are read, nothing is listed.
+    std::vector<int> ids;
+    threadNames().match(db, QByteArrayLiteral("\x01"), false, ids);
 }
 
 int getItemIdByCode(const QString& code)

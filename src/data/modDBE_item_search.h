@@ -8,6 +8,8 @@
 #include "data/SqlConnection.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace modDBE {
 
@@ -26,6 +28,17 @@ qint64 countItemSearch(ItemSearchMode mode, const QString& text);
 // Every column of the same items, ready to read (by item_name for a name search, else in the
 // engine's order). Invalid after a database error (logged under "modDBE.selectItemSearch()").
 SqlStatement selectItemSearch(ItemSearchMode mode, const QString& text);
+
+// The type-ahead's search by name: the rows App::readItemSearchRows reads from
+// selectItemSearch(Name, text), the same rows in the same order, but the names are matched in
+// the memory of the calling thread (see ItemNameCache.h) rather than by the engine reading every
+// name; a database without the count of name changes is searched by that statement instead.
+// False on a database error (logged under "modDBE.readItemNameSearchRows()"), the rows then empty.
+bool readItemNameSearchRows(const QString& text, std::vector<QStringList>& rows);
+
+// Reads the item names into the calling thread's memory ahead of its first search by name, so the
+// first type-ahead does not wait for them. Nothing is logged: a failure shows at the search itself.
+void prepareItemNameSearch();
 
 // The id of the item whose item_code is exactly the code ("ITE1005"), deleted items included;
 // 0 when there is none, -1 on a database error (logged under "modDBE.getItemIdByCode()").

@@ -202,18 +202,13 @@ WorkerThread::Finish frmSalesInvoice::ItemSearchThread_Run(const WorkerThread::R
     if (!modDBE::itemSearchModeOf(modeText, mode) || mode != modDBE::ItemSearchMode::Name)
         return {};
 
-    // One pass over the names: the rows read are the count too (none found clears the list), so no
-    // separate count reads the name index a second time.
+    // The rows read are the count too (none found clears the list). The names are matched in this
+    // thread's memory: the engine would decode and compare every name of the shop on each search.
     if (run.cancelled())
         return {};
-    SqlStatement rs = modDBE::selectItemSearch(mode, searchText);
-    if (!rs.isValid())
-        return {};
-    std::vector<QStringList> rows = App::readItemSearchRows(rs);
-    if (rs.failed()) {
-        App::RSysDB().logError(QStringLiteral("frmSalesInvoice.ItemSearchThread_Run()"));
-        return {};
-    }
+    std::vector<QStringList> rows;
+    if (!modDBE::readItemNameSearchRows(searchText, rows))
+        return {};  // logged by the data layer; the list stays as it was
     // On the main thread, in one step: the rows replace the list's rows, the first is selected.
     return [this, rows = std::move(rows)] {
         App::populateItemSearchListBox_MultLine(lbPoductList, rows);

@@ -14,6 +14,7 @@
 #include "backoffice/frmPurchaseReceive.h"
 #include "backoffice/frmVendorMaster.h"
 #include "data/modDBE_company.h"
+#include "data/modDBE_item_search.h"
 #include "data/modDBE_party.h"
 #include "data/modDBE_purchase_updates.h"
 #include "data/modDBE_reference.h"
@@ -350,6 +351,11 @@ bool frmSalesInvoice::lbLogout_MouseDown(int, int)
 
 void frmSalesInvoice::tmrCallLoginForm_Action()
 {
+    // While the cashier logs in, the search thread reads the item names its type-ahead matches.
+    ItemSearchThread->Start([](const WorkerThread::Run&) -> WorkerThread::Finish {
+        modDBE::prepareItemNameSearch();
+        return {};
+    });
     frmLogin::showLogin(QStringLiteral("salesInvoice"));
     tmrCallLoginForm->setMode(Timer::Off);
 }

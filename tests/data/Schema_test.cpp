@@ -59,7 +59,7 @@ const QStringList kAllTables = {
     "AP_Adjustment_master", "LPO_master", "LPO_Detail", "goods_receive_detail", "DeDelivery_Master",
     "DeDelivery_Detail", "company_master", "user_master", "TaxAuthorities", "TaxCodeMaster", "TaxCodeDetails",
     "category_master", "color_master", "size_master", "Family_master", "currency_master", "payment_terms",
-    "Email_Query_Pool", "Email_Account_Config",
+    "Email_Query_Pool", "Email_Account_Config", "item_name_changes",
 };
 
 }  // namespace

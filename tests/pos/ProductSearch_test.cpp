@@ -2,7 +2,12 @@
 // into the search box, one more unit on a listed line, the refusals, the search modes, the "="
 // print shortcut, the type-ahead name search and the favourites listing.
 #include "LinesFixture.h"
+#include "backoffice/frmItemMaster.h"
+#include "backoffice/modDBE_item_ui.h"
 #include "reports/ReportTestSupport.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 #include <QLineEdit>
 #include <QPainter>
@@ -463,6 +468,61 @@ TEST_F(ProductSearchTest, OnlyTheNewestTypeAheadSearchFillsTheList)
     ASSERT_TRUE(screen->ItemSearchThread->waitIdle(10000));
     EXPECT_EQ(listedIds(), QStringList{"3052"});
     EXPECT_TRUE(dialogs().isEmpty());
+}
+
+// Typed by a person: the list fills when the countdown has run out and the search thread is back.
+TEST_F(ProductSearchTest, TheTypeAheadListsAnItemByTheNameGivenInTheItemCard)
+{
+    stockItem(3060, 1, "Brass Lamp");
+    stockItem(3061, 1, "Desk Lamp");
+    screen->show();
+    screen->activateWindow();
+    QApplication::processEvents();
+    const auto typeInSearchBox = [this](const char* text) {
+        QTest::mouseClick(screen->txtProdSearch, Qt::LeftButton);
+        QTest::keyClick(screen->txtProdSearch, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(screen->txtProdSearch, Qt::Key_Backspace);
+        screen->lbPoductList->DeleteAllRows();
+        QTest::keyClicks(screen->txtProdSearch, text);
+        EXPECT_EQ(screen->tmrCallItemSeachThread->Mode(), Timer::Single);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return screen->tmrCallItemSeachThread->Mode() == Timer::Off; }, 5000));
+        EXPECT_TRUE(screen->ItemSearchThread->waitIdle(10000));
+    };
+    const auto names = [this] {
+        QStringList shown;
+        for (int i = 0; i < screen->lbPoductList->ListCount(); ++i)
+            shown << screen->lbPoductList->Cell(i, 0) + " " + screen->lbPoductList->Cell(i, 1);
+        return shown;
+    };
+
+    typeInSearchBox("lamp");
+    EXPECT_EQ(names(), (QStringList{"3060 Brass Lamp", "3061 Desk Lamp"}));
+
+    // The item card renames the brass lamp (it stores names in capitals).
+    QPointer<frmItemMaster> card = frmItemMaster::instance();
+    card->show();
+    card->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(modDBE::setItemMasterForm_Master(3060), 1);
+    QTest::mouseClick(card->txtItem_Name, Qt::LeftButton);
+    QTest::keyClick(card->txtItem_Name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(card->txtItem_Name, Qt::Key_Backspace);
+    QTest::keyClicks(card->txtItem_Name, "Brass Lantern");
+    QTest::mouseClick(card->cmdProcess, Qt::LeftButton);
+    EXPECT_EQ(messages.boxes().value(0), "Update success");
+    QTest::mouseClick(card->cmdExit, Qt::LeftButton);
+    flushDeletes();
+    EXPECT_TRUE(card.isNull() || !card->isVisible());
+
+    screen->activateWindow();
+    QApplication::processEvents();
+    typeInSearchBox("lamp");
+    EXPECT_EQ(names(), QStringList{"3061 Desk Lamp"});
+    EXPECT_EQ(screen->lbPoductList->ListIndex(), 0);
+    typeInSearchBox("lantern");
+    EXPECT_EQ(names(), QStringList{"3060 BRASS LANTERN"});
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtProdSearch);  // the type-ahead leaves the focus
+    delete frmItemMaster::existing();
 }
 
 // ---- favourites ----------------------------------------------------------------------------------------------
