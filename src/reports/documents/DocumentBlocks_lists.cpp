@@ -43,30 +43,41 @@ bool readSet(DocumentFrame& frame, SqlStatement& set, QList<DocumentRow>& rows)
 bool readSet(DocumentFrame& frame, SqlStatement& set, const std::function<void(const DocumentRow&)>& each,
              const QStringList& columns)
 {
-    // The names are the same in every row: folded once, not once a value. Every row sets the
-    // same columns, so one row is filled again for each (no dictionary built per row).
-    bool named = false;
-    QList<std::pair<int, QString>> read;
-    DocumentRow row;
-    while (set.next()) {
-        if (!named) {
-            named = true;
-            for (int i = 0; i < set.columnCount(); ++i) {
-                const QString name = set.columnName(i).toLower();
-                if (columns.isEmpty() || columns.contains(name))
-                    read.append({i, name});
-            }
-            row.reserve(read.size());
-        }
-        for (const auto& [i, name] : std::as_const(read))
-            row.setFolded(name, set.isNull(i) ? QVariant() : set.valueAt(i));
-        each(row);
-    }
-    if (set.failed()) {
+    SetReader reader(set, columns);
+    while (reader.next())
+        each(reader.row());
+    if (reader.failed()) {
         App::RSysDB().logError(frame.tag());
         return false;
     }
     return true;
+}
+
+SetReader::SetReader(SqlStatement& set, QStringList columns) : set_(set), columns_(std::move(columns)) {}
+
+bool SetReader::next()
+{
+    if (!set_.next())
+        return false;
+    // The names are the same in every row: folded once, not once a value. Every row sets the
+    // same columns, so one row is filled again for each (no dictionary built per row).
+    if (!named_) {
+        named_ = true;
+        for (int i = 0; i < set_.columnCount(); ++i) {
+            const QString name = set_.columnName(i).toLower();
+            if (columns_.isEmpty() || columns_.contains(name))
+                read_.append({i, name});
+        }
+        row_.reserve(read_.size());
+    }
+    for (const auto& [i, name] : std::as_const(read_))
+        row_.setFolded(name, set_.isNull(i) ? QVariant() : set_.valueAt(i));
+    return true;
+}
+
+bool SetReader::failed() const
+{
+    return set_.failed();
 }
 
 // ---- page and letterhead ------------------------------------------------------------------------

@@ -48,6 +48,23 @@ bool readSet(DocumentFrame& frame, SqlStatement& set, QList<DocumentRow>& rows);
 bool readSet(DocumentFrame& frame, SqlStatement& set, const std::function<void(const DocumentRow&)>& each,
              const QStringList& columns = {});
 
+// The same a row at a time, for a builder that lays out while it reads: next() fills row() with
+// the next row; false at the end or after a database error (failed(); not logged here).
+class SetReader {
+public:
+    explicit SetReader(SqlStatement& set, QStringList columns = {});
+    bool next();
+    const DocumentRow& row() const { return row_; }
+    bool failed() const;
+
+private:
+    SqlStatement& set_;
+    QStringList columns_;
+    bool named_ = false;
+    QList<std::pair<int, QString>> read_;
+    DocumentRow row_;
+};
+
 // ---- page and letterhead ------------------------------------------------------------------------
 
 // The page of a list builder: its paper, the first break under the header picture and, on rolls,

@@ -5,10 +5,15 @@
 #include "reports/documents/DocumentBlocks_lists.h"
 #include "reports/engine/VedozAzuzov.h"
 
+#include "app/App.h"
+#include "data/SqlConnection.h"
+
 #include <QHash>
 
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 
 using namespace DocumentBlocks;
 
@@ -108,11 +113,105 @@ private:
     qsizetype next_ = 0;  // the next row of the first block
 };
 
+QStringList textsOf(const QVariantList& values)
+{
+    // A value prints as its text (an int as its digits), as a cell's "text" does.
+    QStringList texts;
+    texts.reserve(values.size());
+    for (const QVariant& v : values)
+        texts << v.toString();
+    return texts;
+}
+
+// A list laid out while it is shown: the set (now owned here, so it lives between slices) is
+// read and laid out a row at a time.
+class ListInSlices {
+public:
+    ListInSlices(VedozAzuzov& report, const char* name, SqlStatement&& set, const ListSpec& spec)
+        : frame_(report, builderTag(name)), set_(std::move(set)), spec_(spec), reader_(set_, spec_.reads)
+    {
+    }
+
+    // The letterhead and the rows of the first page; false when nothing could be read (logged,
+    // the engine untouched, as when the whole list is laid out at once).
+    bool start()
+    {
+        DocumentRow company;
+        if (!readCompany(frame_, company))
+            return false;
+        // The first row before the page: a set that fails at once leaves the engine as it was.
+        const bool any = reader_.next();
+        if (reader_.failed()) {
+            App::RSysDB().logError(frame_.tag());
+            return false;
+        }
+        startList(frame_, spec_.page, company, {spec_.title, printDateCell(QDate::currentDate())});
+        table_.emplace(frame_, spec_.columns, spec_.look);
+        if (any)
+            table_->rowTexts(textsOf(spec_.values(reader_.row(), names_)));
+        else
+            atEnd_ = true;
+        return true;
+    }
+
+    // Lays out rows until the first page is full (true: the list ended before) ...
+    bool firstPage() { return layOut(true); }
+    // ... then a slice at a time; true once the report is finished or dropped.
+    bool slice() { return layOut(false); }
+    int zoom() const { return frame_.paper().zoom; }
+
+private:
+    bool layOut(bool firstPage)
+    {
+        VedozAzuzov& report = frame_.report();
+        while (!atEnd_) {
+            if (firstPage ? report.pagesCount() > 1 : report.sliceDue()) {
+                report.showPagesSoFarMM(zoom());
+                return false;
+            }
+            if (!reader_.next()) {
+                atEnd_ = true;
+                break;
+            }
+            table_->rowTexts(textsOf(spec_.values(reader_.row(), names_)));
+        }
+        if (reader_.failed()) {
+            // Half a list is never left standing as the report.
+            App::RSysDB().logError(frame_.tag());
+            report.abandonBuild();
+            return true;
+        }
+        table_->close(spec_.closing);
+        frame_.finish(false);
+        return true;
+    }
+
+    DocumentFrame frame_;
+    SqlStatement set_;
+    ListSpec spec_;
+    SetReader reader_;
+    Names names_;
+    std::optional<ListTable> table_;
+    bool atEnd_ = false;
+};
+
+int buildListInSlices(SqlStatement& set, VedozAzuzov& report, const char* name, const ListSpec& spec)
+{
+    auto build = std::make_shared<ListInSlices>(report, name, std::move(set), spec);
+    if (!build->start() || build->firstPage())
+        return 0;
+    report.continueInSlices([build] { return build->slice(); });
+    return 0;
+}
+
 // Reads the company row and the handed-over rows (a database error is logged and leaves the
 // engine untouched), then lays the list out and finishes it. Of each row only the texts it
-// prints are kept while the set is read.
+// prints are kept while the set is read. An engine that lays out in slices gets the first page
+// at once and the rest from the event loop.
 int buildList(SqlStatement& set, bool printDirect, VedozAzuzov& report, const char* name, const ListSpec& spec)
 {
+    if (!printDirect && report.layoutInSlices())
+        return buildListInSlices(set, report, name, spec);
     const QDate printed = QDate::currentDate();
     DocumentFrame frame(report, builderTag(name));
     DocumentRow company;

@@ -54,6 +54,7 @@ ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent)
     connect(ScrollBarY, &QScrollBar::valueChanged, this, [this] { ScrollBarY_ValueChanged(); });
     connect(ScrollBarX, &QScrollBar::valueChanged, this, [this] { ScrollBarX_ValueChanged(); });
     connect(engine_, &VedozAzuzov::previewShown, this, [this] { onPreviewShown(); });
+    connect(engine_, &VedozAzuzov::previewGrown, this, [this] { onPreviewGrown(); });
     connect(engine_, &VedozAzuzov::previewChanged, MyCanvas, qOverload<>(&QWidget::update));
 
     setTabOrder(MyCanvas, ScrollBarY);
@@ -122,12 +123,24 @@ void ReportPreview::ScrollBarX_ValueChanged()
     internUpdateReport();
 }
 
-void ReportPreview::onPreviewShown()
+void ReportPreview::setScrollRanges()
 {
     const QSize picture = engine_->preview().size;
     ScrollBarY->setMaximum(MyCanvas->height() < picture.height() ? picture.height() - MyCanvas->height() : 0);
     ScrollBarX->setMaximum(MyCanvas->width() < picture.width() ? picture.width() - MyCanvas->width() : 0);
+}
+
+void ReportPreview::onPreviewShown()
+{
+    setScrollRanges();
     ScrollBarY->setValue(0);
     ScrollBarX->setValue(0);
+    internUpdateReport();
+}
+
+// Pages were added below those shown: the person stays where they scrolled to.
+void ReportPreview::onPreviewGrown()
+{
+    setScrollRanges();
     internUpdateReport();
 }

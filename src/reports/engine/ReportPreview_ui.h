@@ -46,6 +46,8 @@ private:
     void ScrollBarX_ValueChanged();
     void internUpdateReport();
     void onPreviewShown();
+    void onPreviewGrown();
+    void setScrollRanges();
     void layoutChildren();
 
     VedozAzuzov* engine_ = nullptr;

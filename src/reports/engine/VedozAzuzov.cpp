@@ -30,6 +30,7 @@ VedozAzuzov::VedozAzuzov(QObject* parent) : QObject(parent)
     Event_Open();
 }
 
+// A build still running is dropped with the engine: its queued slice goes with it.
 VedozAzuzov::~VedozAzuzov() = default;
 
 void VedozAzuzov::Event_Open()
@@ -105,6 +106,8 @@ int VedozAzuzov::internScaleFont(int points) const
 void VedozAzuzov::createReportMM(int resolution, double paperWidth, double paperHeight, double top, double left,
                                  double right, double bottom, const QImage& header, const QImage& footer)
 {
+    // A new report replaces one still being laid out.
+    cancelBuild();
     if (resolution < 72) {
         setError(ResolutionInvalid);
         return;
@@ -163,6 +166,7 @@ void VedozAzuzov::createReportMM(int resolution, double paperWidth, double paper
 
     s_.created = true;
     s_.finished = false;
+    pagesShown_ = 0;
     setError(NoError);
 }
 

@@ -17,6 +17,7 @@
 #include "reports/engine/ReportFonts.h"
 
 #include <QCache>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QColor>
 #include <QImage>
@@ -25,6 +26,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -205,6 +207,28 @@ public:
     void openPDFMM();
     void openPDFINCH();
 
+    // ---- laying out while shown ----
+    // A long list can be shown while it is still being laid out: the builder lays out its first
+    // page, shows it (showPagesSoFarMM) and hands the rest over (continueInSlices); the engine then
+    // calls it from the event loop, a slice at a time, until it finishes the report. Off by
+    // default: every builder lays out whole before it returns (direct printing, mails, exports).
+    void setLayoutInSlices(bool on) { layoutInSlices_ = on; }
+    bool layoutInSlices() const { return layoutInSlices_; }
+    // How long one slice runs; with `steps` > 0 also at most that many steps (sliceDue calls).
+    void setSliceSize(int milliseconds, int steps = 0);
+    // `slice` runs again and again from the event loop until it returns true. A new report on this
+    // engine (createReportMM), cancelBuild or the engine's end drops it unfinished.
+    void continueInSlices(std::function<bool()> slice);
+    // Asked by a slice after each step: true once this slice has used its time.
+    bool sliceDue();
+    bool isBuilding() const { return building_; }
+    void cancelBuild();
+    // The build failed half-way: it is dropped and nothing of it stays shown.
+    void abandonBuild();
+    // Shows the pages laid out so far (all but the one being written) at the zoom; the first call
+    // of a report starts the preview at its top, later ones only make it longer.
+    void showPagesSoFarMM(int zoom);
+
     // Page i rendered at full size from its display list (white paper, 32 bits per pixel).
     QImage renderPage(int index) const;
     // Page i of the finished report's preview, rendered at the preview's zoom.
@@ -241,6 +265,11 @@ Q_SIGNALS:
     void previewChanged();
     void hostHideRequested();
     void workEnded();
+    // More pages of a report being laid out are shown (or the last of them is finished): the view
+    // lengthens its scroll range and keeps its place.
+    void previewGrown();
+    // A build in slices started or ended (finished, cancelled or dropped).
+    void buildingChanged(bool building);
 
 private:
     // The text settings of the drawing surface: set by every text writer before it measures,
@@ -276,7 +305,11 @@ private:
     int checkCellStyle(const CellStyle& cell) const;
     int checkCellValues(const QString& halign, const QString& valign, int size, const QString& font, double width,
                         double minHeight) const;
-    void writePreviewOf(const QList<ReportPage>& pages);
+    void writePreviewOf(const QList<ReportPage>& pages, bool keepPictures = false);
+    bool zoomPreview(int zoom);
+    void scheduleSlice();
+    void runSlice();
+    void setBuilding(bool on);
 
     State s_;
     Preview preview_;
@@ -287,4 +320,17 @@ private:
     QHash<QString, std::shared_ptr<ReportFonts::Measure>> measures_;
     bool busy_ = false;
     mutable QCache<int, QImage> previewCache_;
+
+    bool layoutInSlices_ = false;
+    int sliceMilliseconds_ = 30;
+    int sliceSteps_ = 0;
+    int sliceStepsTaken_ = 0;
+    QElapsedTimer sliceClock_;
+    std::function<bool()> continuation_;
+    bool building_ = false;
+    // Counts builds: a slice queued for a build that was since cancelled or replaced does nothing.
+    quint64 buildGeneration_ = 0;
+    // Pages of the report being laid out already shown, and at which zoom.
+    qsizetype pagesShown_ = 0;
+    int zoomShown_ = 0;
 };

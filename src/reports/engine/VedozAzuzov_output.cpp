@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -58,7 +59,7 @@ QRect VedozAzuzov::Preview::pageRect(int i) const
     return QRect(gap, gap + i * (pageHeight + gap), pageWidth, pageHeight);
 }
 
-void VedozAzuzov::writePreviewOf(const QList<ReportPage>& pages)
+void VedozAzuzov::writePreviewOf(const QList<ReportPage>& pages, bool keepPictures)
 {
     preview_.exists = true;
     preview_.pages = pages;
@@ -71,7 +72,8 @@ void VedozAzuzov::writePreviewOf(const QList<ReportPage>& pages)
                               clampToInt(n * (qint64(s_.PaperHeight) + preview_.gap) + preview_.gap));
     preview_.size = preview_.fullSize;
     preview_.zoom = 100;
-    previewCache_.clear();
+    if (!keepPictures)
+        previewCache_.clear();
 }
 
 void VedozAzuzov::finishReportMM()
@@ -100,6 +102,21 @@ void VedozAzuzov::showReportMM(int zoom)
         setError(ReportNotFinished);
         return;
     }
+    if (!zoomPreview(zoom))
+        return;
+    previewCache_.clear();
+    setError(NoError);
+    // A report shown while it was laid out keeps the place the person scrolled to.
+    const bool grown = pagesShown_ > 0 && zoom == zoomShown_;
+    pagesShown_ = 0;
+    if (grown)
+        Q_EMIT previewGrown();
+    else
+        Q_EMIT previewShown();
+}
+
+bool VedozAzuzov::zoomPreview(int zoom)
+{
     // Every zoom starts from the full-size stacked picture.
     const double width = std::ceil(double(qint64(zoom) * preview_.fullSize.width()) / 100.0);
     const double height = std::ceil(double(qint64(zoom) * preview_.fullSize.height()) / 100.0);
@@ -107,12 +124,122 @@ void VedozAzuzov::showReportMM(int zoom)
     // A zoom that leaves no picture, or one too large to scroll through, cannot be shown.
     if (zoom < 1 || width < 1 || height < 1 || width > limit || height > limit) {
         setError(HeightInvalid);
-        return;
+        return false;
     }
     preview_.size = QSize(static_cast<int>(width), static_cast<int>(height));
     preview_.zoom = zoom;
-    previewCache_.clear();
+    return true;
+}
+
+// ---- laying out while shown ----
+
+void VedozAzuzov::showPagesSoFarMM(int zoom)
+{
+    if (!isOpen()) {
+        setError(MakeNoSense);
+        return;
+    }
+    // The page being written may still grow: it is shown once the next one is started.
+    const qsizetype done = s_.Pages.size() - 1;
+    if (done < 1 || done == pagesShown_) {
+        setError(NoError);
+        return;
+    }
+    const bool first = pagesShown_ == 0 || zoom != zoomShown_;
+    const Preview before = preview_;
+    // Pages already shown at this zoom look the same: their pictures are kept.
+    writePreviewOf(s_.Pages.first(done), !first);
+    if (!zoomPreview(zoom)) {
+        preview_ = before;
+        return;
+    }
+    pagesShown_ = done;
+    zoomShown_ = zoom;
     setError(NoError);
+    if (first) {
+        Q_EMIT previewShown();
+    } else {
+        Q_EMIT previewGrown();
+    }
+}
+
+void VedozAzuzov::setSliceSize(int milliseconds, int steps)
+{
+    sliceMilliseconds_ = std::max(0, milliseconds);
+    sliceSteps_ = std::max(0, steps);
+}
+
+void VedozAzuzov::setBuilding(bool on)
+{
+    if (building_ == on)
+        return;
+    building_ = on;
+    Q_EMIT buildingChanged(on);
+}
+
+void VedozAzuzov::continueInSlices(std::function<bool()> slice)
+{
+    cancelBuild();
+    if (!slice)
+        return;
+    continuation_ = std::move(slice);
+    setBuilding(true);
+    scheduleSlice();
+}
+
+void VedozAzuzov::scheduleSlice()
+{
+    const quint64 generation = buildGeneration_;
+    // Queued behind the events waiting (painting, scrolling, clicks); dropped with the engine.
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation == buildGeneration_)
+            runSlice();
+    });
+}
+
+void VedozAzuzov::runSlice()
+{
+    if (!continuation_)
+        return;
+    // The slice is held here while it runs: cancelling it from inside must not destroy it mid-call.
+    std::function<bool()> slice = std::move(continuation_);
+    continuation_ = nullptr;
+    const quint64 generation = buildGeneration_;
+    sliceClock_.start();
+    sliceStepsTaken_ = 0;
+    const bool done = slice();
+    if (generation != buildGeneration_)
+        return;  // cancelled or replaced meanwhile
+    if (done) {
+        ++buildGeneration_;
+        setBuilding(false);
+        return;
+    }
+    continuation_ = std::move(slice);
+    scheduleSlice();
+}
+
+bool VedozAzuzov::sliceDue()
+{
+    ++sliceStepsTaken_;
+    if (sliceSteps_ > 0 && sliceStepsTaken_ >= sliceSteps_)
+        return true;
+    return sliceClock_.isValid() && sliceClock_.elapsed() >= sliceMilliseconds_;
+}
+
+void VedozAzuzov::cancelBuild()
+{
+    ++buildGeneration_;
+    continuation_ = nullptr;
+    setBuilding(false);
+}
+
+void VedozAzuzov::abandonBuild()
+{
+    cancelBuild();
+    preview_ = Preview();
+    previewCache_.clear();
+    pagesShown_ = 0;
     Q_EMIT previewShown();
 }
 

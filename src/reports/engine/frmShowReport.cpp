@@ -99,6 +99,10 @@ frmShowReport::frmShowReport(QWidget* parent) : ClosableWindow(parent, Qt::Dialo
         if (closePending_)
             closeWindow();
     });
+    connect(&report(), &VedozAzuzov::buildingChanged, this, [this](bool building) {
+        PushButton1->setEnabled(!building);
+        PushButton3->setEnabled(!building);
+    });
 }
 
 void frmShowReport::Event_Open()
@@ -150,5 +154,7 @@ void frmShowReport::keyPressEvent(QKeyEvent* event)
 bool frmShowReport::mayClose()
 {
     closePending_ = report().isBusy();
+    if (!closePending_)
+        report().cancelBuild();  // a report still being laid out is dropped
     return !closePending_;
 }

@@ -629,6 +629,13 @@ void frmReport::createButtonRow()
         if (closePending_)
             closeWindow();
     });
+    // Lists are shown from their first page on while the rest is laid out; what needs the
+    // whole report waits for its end.
+    TBReport->engine().setLayoutInSlices(true);
+    connect(&TBReport->engine(), &VedozAzuzov::buildingChanged, this, [this](bool building) {
+        for (QPushButton* b : {cmdOpenPDF, cmdPrintReportDialog, cmdPrint})
+            b->setEnabled(!building);
+    });
 }
 
 // ---- opening ---------------------------------------------------------------------------------------------
@@ -739,6 +746,8 @@ void frmReport::aboutToClose()
     // The closing window is discarded: the next use opens a new one.
     if (g_instance == this)
         g_instance = nullptr;
+    // A list still being laid out is dropped with it.
+    TBReport->engine().cancelBuild();
 }
 
 // ---- pop-ups ---------------------------------------------------------------------------------------------
