@@ -368,6 +368,18 @@ frmShowReport* showInPreview(Kind kind, Paper paper)
     return window;
 }
 
+// The preview window as the report window uses its preview: the list's first page is laid out
+// and painted while the rest waits for the event loop (not run here).
+frmShowReport* showFirstPage(Kind kind, Paper paper)
+{
+    frmShowReport* window = frmShowReport::instance();
+    QCoreApplication::processEvents();
+    window->report().setLayoutInSlices(true);
+    build(kind, paper, window->report());
+    window->VedozAzuzov1->MyCanvas->repaint();
+    return window;
+}
+
 void closePreview()
 {
     if (frmShowReport* w = frmShowReport::existing())
@@ -421,10 +433,14 @@ void firstPageLayer(benchmark::State& state, Kind kind, Paper paper)
 {
     fixture();
     for (auto _ : state) {
-        frmShowReport* w = showInPreview(kind, paper);
+        frmShowReport* w = showFirstPage(kind, paper);
         benchmark::DoNotOptimize(w);
         state.PauseTiming();
-        closePreview();
+        if (w->report().preview().pages.isEmpty()) {
+            state.SkipWithError("no page was shown");
+            return;
+        }
+        closePreview();  // drops the rest of the build
         state.ResumeTiming();
     }
 }
