@@ -7,7 +7,9 @@
 // (VmHWM) while the item list is shown in the preview and written as PDF.
 #include "BenchSupport.h"
 
+#include "app/App.h"
 #include "app/modGlobal.h"
+#include "data/Schema.h"
 #include "reports/ReportSelections.h"
 #include "reports/documents/ListReports.h"
 #include "reports/documents/PeriodReports.h"
@@ -56,6 +58,9 @@ const Fixture& fixture()
 {
     static const Fixture f = [] {
         Fixture out;
+        // The program adds the indexes it declares when it starts; the reports run with them.
+        if (!Schema::ensureIndexes(App::RSysDB()))
+            bench::die("The declared indexes cannot be added to the shop database");
         const double scale = bench::shop().manifest.scale;
         const int dayLines = std::max(50, int(std::lround(10000 * scale)));
         sqlite3* db = bench::bare().handle();

@@ -397,6 +397,8 @@ const std::vector<Table>& tables()
              {"idx_item_master_size", "size_code"},
              {"idx_item_master_family", "family_code"},
              {"idx_item_master_update", "Last_Update"},
+             // The item lists' order: their first rows come without sorting every item first.
+             {"idx_item_master_list_order", "family_code, category_code, color_code, size_code"},
          }},
 
         // The recent changes to the item names, one row per item added or deleted or whose id,
