@@ -5,6 +5,7 @@
 #include "ReportTestSupport.h"
 
 #include "app/widgets/PopupMenu.h"
+#include "data/LogWatch.h"
 #include "reports/ReportSelections.h"
 #include "reports/documents/ListReports.h"
 #include "reports/engine/ReportPreview_ui.h"
@@ -194,4 +195,21 @@ TEST_F(ReportWindowSlices, ClosingTheWindowMidBuildDropsTheBuild)
     // The list's statement went with it: nothing reads the items any more.
     EXPECT_TRUE(App::RSysDB().execScript(QStringLiteral("DROP TABLE item_master;")))
         << App::RSysDB().errorText().toStdString();
+}
+
+TEST_F(ReportWindowSlices, AReadFailingMidBuildLeavesNoHalfListShown)
+{
+    frmReport* w = openOnItemList("Item List 1");
+    VedozAzuzov& engine = w->TBReport->engine();
+    LogWatch log(*install);
+    QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
+    ASSERT_TRUE(engine.isBuilding());
+    // A change of tables rolled back meanwhile: the list's pending read is aborted.
+    ASSERT_TRUE(App::RSysDB().execScript(QStringLiteral("BEGIN; CREATE TABLE scratch (a); ROLLBACK;")));
+    ASSERT_TRUE(runUntil([&] { return !engine.isBuilding(); }));
+    EXPECT_FALSE(engine.state().finished);
+    EXPECT_FALSE(engine.preview().exists);
+    EXPECT_TRUE(log.text().contains("modDBE.setReport_Item_List_A4()")) << log.text().toStdString();
+    QTest::mouseClick(w->cmdOpenPDF, Qt::LeftButton);
+    EXPECT_TRUE(output.opened.isEmpty());
 }
