@@ -5,6 +5,7 @@
 #include "app/modGlobal.h"
 #include "data/modDBE_company.h"
 #include "reports/ReportTestSupport.h"
+#include "support/FileModes.h"
 #include "support/TestEnv.h"
 
 #include <QDate>
@@ -12,27 +13,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 namespace {
-
-class Umask {
-public:
-    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
-    ~Umask() { ::umask(old_); }
-
-private:
-    mode_t old_;
-};
-
-// The permission bits of a file; -1 when it does not exist.
-int modeOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 0777);
-}
 
 QString todaysLog(const TempInstall& install)
 {

@@ -1,5 +1,6 @@
 // Finishing, the stacked preview, printing through the output seam, and "report.pdf".
 #include "ReportTestSupport.h"
+#include "support/FileModes.h"
 #include "support/TestEnv.h"
 
 #include "app/App.h"
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -45,31 +45,6 @@ void threePageReport(VedozAzuzov& e, int pages = 3)
     }
     e.finishReportMM();
 }
-
-// TMPDIR pointed at a folder of the test's own for its lifetime.
-class PrivateTempPath {
-public:
-    PrivateTempPath() : old_(qgetenv("TMPDIR")), hadOld_(qEnvironmentVariableIsSet("TMPDIR"))
-    {
-        qputenv("TMPDIR", dir_.path().toLocal8Bit());
-    }
-    ~PrivateTempPath()
-    {
-        if (hadOld_)
-            qputenv("TMPDIR", old_);
-        else
-            qunsetenv("TMPDIR");
-    }
-    QStringList leftOver() const
-    {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray old_;
-    bool hadOld_;
-};
 
 int pageObjects(const QByteArray& pdf)
 {

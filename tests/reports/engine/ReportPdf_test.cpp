@@ -1,6 +1,7 @@
 // The PDF writer on its own: many pages through private temporary files, nothing left behind,
 // the document private and whole, and what the pages show.
 #include "reports/engine/ReportPdf.h"
+#include "support/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,55 +14,11 @@
 #include <gtest/gtest.h>
 #include <functional>
 
-#include <sys/stat.h>
 
 namespace {
 
 constexpr int kResolution = 144;
 const QSize kA4(1190, 1683);
-
-// Points the temporary folder (TMPDIR) at a folder of the test's own, so what the writer leaves
-// there can be seen.
-class PrivateTempPath {
-public:
-    PrivateTempPath() : old_(qgetenv("TMPDIR")), hadOld_(qEnvironmentVariableIsSet("TMPDIR"))
-    {
-        qputenv("TMPDIR", dir_.path().toLocal8Bit());
-    }
-    ~PrivateTempPath()
-    {
-        if (hadOld_)
-            qputenv("TMPDIR", old_);
-        else
-            qunsetenv("TMPDIR");
-    }
-    QString path() const { return dir_.path(); }
-    QStringList leftOver() const
-    {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
-    void pointAt(const QString& folder) { qputenv("TMPDIR", folder.toLocal8Bit()); }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray old_;
-    bool hadOld_;
-};
-
-class Umask {
-public:
-    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
-    ~Umask() { ::umask(old_); }
-
-private:
-    mode_t old_;
-};
-
-int modeOf(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
-}
 
 QStringList entriesOf(const QString& folder)
 {
