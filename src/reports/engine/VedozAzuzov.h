@@ -301,6 +301,8 @@ private:
     void drawPicture(const QImage& picture, int x, int y);
     CellStyle internGetTableSettings(const CellStyle& cell);
     bool checkCell(const CellFormat& cell);
+    // The checks a table row starts with; false when the row is refused (the error set).
+    bool startTableRow();
     void writeTableCells(std::vector<TableCell>& cells);
     int checkCellStyle(const CellStyle& cell) const;
     int checkCellValues(const QString& halign, const QString& valign, int size, const QString& font, double width,

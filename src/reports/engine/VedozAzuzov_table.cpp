@@ -174,18 +174,25 @@ bool VedozAzuzov::checkCell(const CellFormat& cell)
     return code == NoError;
 }
 
-void VedozAzuzov::writeTableMM(const QList<CellStyle>& row)
+bool VedozAzuzov::startTableRow()
 {
     if (!isOpen()) {
         setError(MakeNoSense);
-        return;
+        return false;
     }
     s_.PosY1 = s_.CurrentHeight;
     // Nothing to complete the cells from: the row is refused and nothing drawn.
     if (!s_.table_default) {
         setError(ParameterMissing);
-        return;
+        return false;
     }
+    return true;
+}
+
+void VedozAzuzov::writeTableMM(const QList<CellStyle>& row)
+{
+    if (!startTableRow())
+        return;
     std::vector<TableCell> cells;
     cells.reserve(static_cast<size_t>(row.size()));
     for (const CellStyle& style : row) {
@@ -201,15 +208,8 @@ void VedozAzuzov::writeTableMM(const QList<CellStyle>& row)
 
 void VedozAzuzov::writeTableRowMM(const QList<CellFormat>& formats, const QStringList& texts)
 {
-    if (!isOpen()) {
-        setError(MakeNoSense);
+    if (!startTableRow())
         return;
-    }
-    s_.PosY1 = s_.CurrentHeight;
-    if (!s_.table_default) {
-        setError(ParameterMissing);
-        return;
-    }
     std::vector<TableCell> cells;
     cells.reserve(static_cast<size_t>(formats.size()));
     for (qsizetype i = 0; i < formats.size(); ++i) {
