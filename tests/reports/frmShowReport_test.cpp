@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -106,6 +107,38 @@ TEST_F(PreviewWindow, ShownPreviewSetsTheScrollBarsAndCentresANarrowPicture)
     EXPECT_EQ(area->ScrollBarY->value(), 0);
     EXPECT_EQ(area->ScrollBarX->maximum(), 1326 - 689);
     EXPECT_EQ(area->pictureLeft(), 0);
+}
+
+// One notch of the mouse wheel over the pages, as the window system delivers it.
+void wheel(QWidget* over, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent event(at, over->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(over, &event);
+}
+
+TEST_F(PreviewWindow, TheWheelOverThePagesScrollsThem)
+{
+    frmSalesInvoice::instance()->resize(1437, 550);
+    frmShowReport* w = frmShowReport::instance();
+    ReportPreview* area = w->VedozAzuzov1;
+    buildInto(w->report(), 3);
+    ASSERT_GT(area->ScrollBarY->maximum(), 0);
+
+    wheel(area->MyCanvas, QPoint(0, -120));  // a notch towards the person: further down the pages
+    const int down = area->ScrollBarY->value();
+    EXPECT_GT(down, 0);
+    wheel(area->MyCanvas, QPoint(0, 120));
+    EXPECT_LT(area->ScrollBarY->value(), down);
+
+    // Sideways only when the picture is wider than the canvas.
+    wheel(area->MyCanvas, QPoint(0, -120), Qt::ShiftModifier);
+    EXPECT_EQ(area->ScrollBarX->value(), 0);
+    w->report().showReportMM(100);
+    ASSERT_GT(area->ScrollBarX->maximum(), 0);
+    wheel(area->MyCanvas, QPoint(0, -120), Qt::ShiftModifier);
+    EXPECT_GT(area->ScrollBarX->value(), 0);
+    EXPECT_EQ(area->ScrollBarY->value(), 0);
 }
 
 TEST_F(PreviewWindow, EscClosesAndTheNextUseMeetsAFreshWindow)

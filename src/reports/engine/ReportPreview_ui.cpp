@@ -4,6 +4,7 @@
 #include "reports/engine/ReportOutput_ui.h"
 #include "reports/engine/VedozAzuzov.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -25,6 +26,13 @@ void ReportPreviewCanvas::paintEvent(QPaintEvent*)
     HandlerGuard::run("ReportPreview.MyCanvas_Paint", painter, g);
 }
 
+void ReportPreviewCanvas::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+    if (wheel)
+        wheel(event);
+}
+
 ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent)
 {
     DesktopReportOutput::install();
@@ -36,6 +44,7 @@ ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent)
     MyCanvas = new ReportPreviewCanvas(this);
     MyCanvas->setObjectName(QStringLiteral("MyCanvas"));
     MyCanvas->painter = [this](QPainter& g) { MyCanvas_Paint(g); };
+    MyCanvas->wheel = [this](QWheelEvent* event) { MyCanvas_Wheel(event); };
 
     auto setUp = [this](QScrollBar* bar, const char* name) {
         bar->setObjectName(QString::fromLatin1(name));
@@ -73,6 +82,20 @@ void ReportPreview::layoutChildren()
     MyCanvas->setGeometry(1, 1, std::max(0, w - 17), std::max(0, h - 18));
     ScrollBarY->setGeometry(w - 16, 1, kScrollBarThickness, std::max(0, h - 17));
     ScrollBarX->setGeometry(1, h - 17, std::max(0, w - 2), kScrollBarThickness);
+}
+
+// The wheel over the pages scrolls them (sideways with Shift or a sideways wheel), as the scroll
+// bars would.
+void ReportPreview::MyCanvas_Wheel(QWheelEvent* event)
+{
+    const QPoint delta = event->angleDelta();
+    const bool sideways = delta.y() == 0 || event->modifiers().testFlag(Qt::ShiftModifier);
+    QScrollBar* bar = sideways ? ScrollBarX : ScrollBarY;
+    if (bar->maximum() <= bar->minimum()) {
+        event->ignore();
+        return;
+    }
+    QCoreApplication::sendEvent(bar, event);
 }
 
 void ReportPreview::resizeEvent(QResizeEvent* event)

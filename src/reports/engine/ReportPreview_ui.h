@@ -5,6 +5,7 @@
 //
 // Windows place one of these (frmShowReport::VedozAzuzov1, the report window's TBReport) and
 // hand `engine()` to the document builders.
+#include <QWheelEvent>
 #include <QWidget>
 #include <functional>
 
@@ -16,9 +17,11 @@ class ReportPreviewCanvas : public QWidget {
 public:
     explicit ReportPreviewCanvas(QWidget* parent = nullptr);
     std::function<void(QPainter&)> painter;
+    std::function<void(QWheelEvent*)> wheel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 class ReportPreview : public QWidget {
@@ -42,6 +45,7 @@ protected:
 
 private:
     void MyCanvas_Paint(QPainter& g);
+    void MyCanvas_Wheel(QWheelEvent* event);
     void ScrollBarY_ValueChanged();
     void ScrollBarX_ValueChanged();
     void internUpdateReport();
