@@ -6,8 +6,9 @@
 #
 # In a fresh program folder on a virtual X server, the owner logs in and then, through the menu bar
 # and the sales screen's buttons: stores the company information, a new item and a category from the
-# item card's "Edit", a new customer; opens the report window, picks a report type and searches;
-# opens and closes the calendar. After each window closes only the sales screen may be visible; the
+# item card's "Edit", a new customer; opens the report window, searches the customer list, then the
+# item list over enough items for many pages (shown from its first page while the rest is laid
+# out), scrolls it with the wheel and writes it as "report.pdf"; opens and closes the calendar. After each window closes only the sales screen may be visible; the
 # stored rows are checked with tavlora-smoke-db. A failure names the step and leaves a screenshot in
 # RUNDIR.
 #
@@ -32,6 +33,7 @@ ITEM_TYPE_CODE=4        # SERVICE, the fourth entry of the type pop-up
 CATEGORY_NAME="Lamps"
 CUSTOMER_NAME="Ada Lovelace"
 CUSTOMER_PHONE="555-0142"
+LIST_ITEMS=1500            # about 35 A4 pages of "Item List 1", some 43 rows a page
 
 source "$(dirname "$0")/smoke_lib.sh"
 
@@ -65,6 +67,8 @@ close_message() {
 
 check_tools
 make_program_folder
+step "storing $LIST_ITEMS items for the item list"
+smoke_db items "$LIST_ITEMS" || fail "the items for the item list could not be stored"
 start_x_server
 start_program
 owner_log_in
@@ -185,6 +189,43 @@ until [ "$(window_pixels "$REPORT" 34 38 661 454)" != "$BLANK" ]; do
   [ $SECONDS -le $deadline ] || fail "the preview still shows nothing 10s after \"Search\""
   sleep 0.3
 done
+
+step "choosing the item list report"
+choose_entry "$REPORT" 875 52 7 "report types"   # pmReportType: "Item List" ("Item List 1", A4)
+
+step "\"Search\" for the item list"
+BEFORE=$(window_pixels "$REPORT" 34 38 661 454)
+remember_windows
+click "$REPORT" 848 518    # cmdSearch: the first page shows while the rest is laid out
+no_new_window "the item list's \"Search\""
+deadline=$((SECONDS + 10))
+until [ "$(window_pixels "$REPORT" 34 38 661 454)" != "$BEFORE" ]; do
+  [ $SECONDS -le $deadline ] || fail "the item list's first page is not shown 10s after \"Search\""
+  sleep 0.2
+done
+
+step "the wheel over the item list's pages"
+TOP_OF_LIST=$(window_pixels "$REPORT" 34 38 661 454)
+x xdotool mousemove --window "$REPORT" 300 250 click --repeat 10 5   # ten notches down
+sleep 0.5
+[ "$(window_pixels "$REPORT" 34 38 661 454)" != "$TOP_OF_LIST" ] || fail "the wheel did not scroll the item list"
+
+step "\"Open as PDF\" for the item list"
+rm -f "$RUN/program/report.pdf"
+remember_windows
+click "$REPORT" 78 518     # cmdOpenPDF: written once the list is laid out; no viewer is installed here
+deadline=$((SECONDS + 60))
+until [ -s "$RUN/program/report.pdf" ]; do
+  [ $SECONDS -le $deadline ] || fail "no report.pdf 60s after \"Open as PDF\""
+  program_alive || fail "the program ended while writing report.pdf"
+  sleep 0.5
+done
+sleep 1
+[ "$(head -c 8 "$RUN/program/report.pdf")" = "%PDF-1.3" ] || fail "report.pdf is not a PDF 1.3 document"
+[ "$(stat -c %a "$RUN/program/report.pdf")" = 600 ] || fail "report.pdf is not private (mode $(stat -c %a "$RUN/program/report.pdf"))"
+PAGES=$(grep -ac "/Type /Page\b" "$RUN/program/report.pdf")
+[ $((PAGES * 50)) -ge "$LIST_ITEMS" ] || fail "report.pdf holds $PAGES pages, too few for the whole item list"
+say "report.pdf: $PAGES pages"
 
 step "\"Exit\" in the report window"
 click "$REPORT" 642 518    # cmdExit

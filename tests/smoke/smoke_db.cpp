@@ -7,6 +7,8 @@
 //   tavlora-smoke-db item     --folder DIR NAME BARCODE PRICE TYPE  one item has these (TYPE: stored code)
 //   tavlora-smoke-db category --folder DIR NAME                one category has the name
 //   tavlora-smoke-db customer --folder DIR NAME PHONE          one customer has the name and phone
+//   tavlora-smoke-db items    --folder DIR COUNT               stores COUNT service items "Shelf Item N",
+//                                                              enough for a list report of many pages
 //
 // The database is opened as the program opens it: the key comes from the installation's key file
 // ($XDG_CONFIG_HOME/tavlora/RSDB.key) and is never printed.
@@ -72,6 +74,34 @@ int seed()
         return 1;
     }
     out() << "seeded item " << kItemId << " \"" << kItemName << "\", " << kUnits << " units at " << kPrice << '\n';
+    return 0;
+}
+
+// Service items after the seeded one, so the item list runs over many pages.
+int items(int count)
+{
+    SqlConnection& db = App::RSysDB();
+    SqlTransaction tx(db);
+    bool ok = tx.started();
+    for (int i = 1; ok && i <= count; ++i) {
+        modDataType::Item_Master_Structure item;
+        item.Item_ID = kItemId + i;
+        item.Rel_item_group_no = item.Item_ID;
+        item.Item_Code = modDBE::itemCode(item.Item_ID);
+        item.Item_Name = QStringLiteral("Shelf Item %1").arg(i);
+        item.Item_Type = QStringLiteral("4");  // service: nothing in stock to receive
+        item.TaxType = QStringLiteral("EXEMPTED");
+        item.Allow_editing = 1;
+        item.sellingPrice = kPrice;
+        item.Company_Prefix = QStringLiteral("CP");
+        item.Last_Update = modGlobal::nowSeconds();
+        ok = modDBE::Insert_Item_Master(item, QImage()) == 1;
+    }
+    if (!ok || !tx.commit()) {
+        err() << "items: the items could not be stored: " << db.errorText() << '\n';
+        return 1;
+    }
+    out() << "stored " << count << " service items\n";
     return 0;
 }
 
@@ -215,12 +245,13 @@ int main(int argc, char** argv)
     // The number of values each command takes after --folder DIR.
     const QMap<QString, int> commands{{QStringLiteral("seed"), 0},    {QStringLiteral("check"), 0},
                                       {QStringLiteral("company"), 2}, {QStringLiteral("item"), 4},
-                                      {QStringLiteral("category"), 1}, {QStringLiteral("customer"), 2}};
+                                      {QStringLiteral("category"), 1}, {QStringLiteral("customer"), 2},
+                                      {QStringLiteral("items"), 1}};
     const QString command = args.value(1);
     if (args.size() < 4 || args[2] != QLatin1String("--folder") || !commands.contains(command) ||
         args.size() != 4 + commands.value(command)) {
         err() << "usage: tavlora-smoke-db seed|check --folder DIR\n"
-                 "       tavlora-smoke-db company|item|category|customer --folder DIR VALUES...\n";
+                 "       tavlora-smoke-db company|item|category|customer|items --folder DIR VALUES...\n";
         return 2;
     }
     App::setProgramFolder(args[3]);
@@ -230,6 +261,7 @@ int main(int argc, char** argv)
     }
     const int status = command == QLatin1String("seed")    ? seed()
                        : command == QLatin1String("check") ? check()
+                       : command == QLatin1String("items") ? items(args.value(4).toInt())
                                                            : checkRecord(command, args.mid(4));
     App::Event_Close();
     return status;
