@@ -1,9 +1,10 @@
 #include "app/InstallationKey.h"
 
+#include "app/PrivateFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sodium.h>
 #include <sys/stat.h>
@@ -88,21 +89,15 @@ ReadResult createIfMissing()
         key[i] = alphabet[randombytes_uniform(sizeof(alphabet) - 1)];
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::setPermissions(QFileInfo(path).absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Made afresh and renamed into place: a link planted at the name is replaced, never written through.
+    QByteArray content = key + '\n';
+    const bool written = PrivateFile::write(path, content);
+    wipe(content);
+    if (!written) {
         wipe(key);
         r.error = QStringLiteral("The database key file %1 cannot be written.").arg(path);
         return r;
     }
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(key);
-    f.write("\n");
-    if (!f.commit()) {
-        wipe(key);
-        r.error = QStringLiteral("The database key file %1 cannot be written.").arg(path);
-        return r;
-    }
-    ::chmod(QFile::encodeName(path).constData(), 0600);
     r.ok = true;
     r.key = key;
     return r;

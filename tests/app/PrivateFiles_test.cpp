@@ -1,6 +1,7 @@
 // Every file the program and the database tool write holds the shop's data: mode 0600 whatever the
 // umask, which these tests set to 022 so that only the code can make the files private.
 #include "app/App.h"
+#include "app/InstallationKey.h"
 #include "app/PrivateFile.h"
 #include "app/modGlobal.h"
 #include "data/modDBE_company.h"
@@ -11,6 +12,8 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 
@@ -130,4 +133,77 @@ TEST(PrivateFiles, CreateEmptyNeverTakesOverAnExistingFile)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("kept"));
+}
+
+TEST(PrivateFiles, ALinkPlantedAtANameTheProgramWritesIsReplacedNeverWrittenThrough)
+{
+    struct Case {
+        const char* name;
+        std::function<QString(const TempInstall&)> file;  // where the link is planted
+        std::function<void()> write;                     // the program writes that file
+        bool readsAFileThere = false;  // a link to a file is used as the file: only a dangling one is tried
+    };
+    const Case cases[] = {
+        {"the company logo", [](const TempInstall& i) { return i.path("companylogo.jpg"); },
+         [] {
+             storeCompanyWithLogo();
+             ASSERT_EQ(modDBE::ExportCompanyPicuture(100, "companylogo.jpg"), 1);
+         }},
+        {"report.pdf", [](const TempInstall& i) { return i.path("report.pdf"); }, [] { writeReportPdf(); }},
+        {"the daily log", [](const TempInstall& i) { return todaysLog(i); },
+         [] { modGlobal::WriteLog("PrivateFiles", "Invoice 1 for Ann, 12.50"); }},
+        {"the database key", [](const TempInstall& i) { return i.keyPath(); },
+         [] { ASSERT_TRUE(InstallationKey::createIfMissing().ok); }, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool dangling : {false, true}) {
+            if (c.readsAFileThere && !dangling)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (dangling ? ", link to no file" : ", link to a file"));
+            Umask umask(022);
+            ScriptedMessages messages;
+            TempInstall install;
+            QTemporaryDir elsewhere;
+            const QString target = elsewhere.filePath("victim");
+            if (!dangling)
+                writeShared(target, "kept");
+            const QString file = c.file(install);
+            QFile::remove(file);
+            ASSERT_TRUE(QFile::link(target, file));
+
+            c.write();
+
+            if (dangling) {
+                EXPECT_FALSE(QFileInfo::exists(target)) << "nothing is made at the link's target";
+            } else {
+                QFile victim(target);
+                ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+                EXPECT_EQ(victim.readAll(), QByteArray("kept"));
+                EXPECT_EQ(modeOf(target), 0644);
+            }
+            const QFileInfo written(file);
+            EXPECT_FALSE(written.isSymLink());
+            EXPECT_TRUE(written.isFile());
+            EXPECT_GT(written.size(), 0);
+            EXPECT_EQ(modeOf(file), 0600);
+            EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList({".*"}, QDir::Files | QDir::Hidden),
+                      QStringList())
+                << "no temporary file is left";
+        }
+    }
+}
+
+TEST(PrivateFiles, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("companylogo.jpg");
+    writeShared(path, "old logo");
+    QString error;
+    EXPECT_FALSE(PrivateFile::writeStreamed(
+        path, [](QFile& out) { return out.write("half a pic") > 0 && false; }, &error));
+    EXPECT_FALSE(error.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old logo"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"companylogo.jpg"});
 }

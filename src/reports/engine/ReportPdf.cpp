@@ -1,17 +1,15 @@
 #include "reports/engine/ReportPdf.h"
 
+#include "app/PrivateFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <hpdf.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace ReportPdf {
 namespace {
@@ -117,16 +115,6 @@ bool writeCarrierPng(const QImage& picture, const QString& path)
     return writer.write(picture) && file.flush();
 }
 
-// Flushes the finished document to the disk before it takes the name, so a crash cannot leave a
-// "report.pdf" that is empty or cut short.
-bool syncToDisk(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    return ::fsync(file.handle()) == 0;
-}
-
 }  // namespace
 
 Result write(const QString& path, int pageCount, int resolution, const std::function<QImage(int)>& renderPage)
@@ -202,32 +190,43 @@ Result write(const QString& path, int pageCount, int resolution, const std::func
         }
     }
 
-    // The document goes to a new file of mode 0600 beside the destination, renamed over it once
-    // it is whole: a reader never sees half a document, a failure leaves the old one.
-    const QFileInfo destination(path);
-    QTemporaryFile document(destination.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(destination.fileName())));
-    if (!document.open() || !document.setPermissions(kOwnerOnly)) {
-        result.error = document.errorString();
-        return result;
-    }
-    const QString documentPath = document.fileName();
-    document.close();  // libharu opens it by name; the file stays until renamed or removed
-
+    // libharu writes the document by name, so it goes into the private folder first, where no one
+    // else can put a link; from there it is copied to a new file beside the destination and
+    // renamed over it: a reader never sees half a document, a failure leaves the old one, and a
+    // link at the destination is replaced, never written through.
+    const QString documentPath = pages.filePath(QStringLiteral("document.pdf"));
     if (HPDF_SaveToFile(doc.get(), QFile::encodeName(documentPath).constData()) != HPDF_OK ||
         state.error != HPDF_OK) {
         result.error = libharuError(state, "write document");
         return result;
     }
     doc.reset();
-    if (!syncToDisk(documentPath)) {
-        result.error = QStringLiteral("the document could not be flushed to the disk");
+    QFile document(documentPath);
+    if (!document.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("the document could not be read back: ") + document.errorString();
         return result;
     }
-    if (std::rename(QFile::encodeName(documentPath).constData(), QFile::encodeName(path).constData()) != 0) {
-        result.error = QStringLiteral("the document could not take its name: ") + qt_error_string(errno);
+    QString readFailure;
+    const auto copy = [&document, &readFailure](QFile& out) {
+        QByteArray chunk(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = document.read(chunk.data(), chunk.size());
+            if (n < 0) {
+                readFailure = document.errorString();
+                return false;
+            }
+            if (n == 0)
+                return true;
+            if (out.write(chunk.constData(), n) != n)
+                return false;
+        }
+    };
+    QString failure;
+    if (!PrivateFile::writeStreamed(path, copy, &failure)) {
+        result.error = QStringLiteral("the document: ") +
+                       (readFailure.isEmpty() ? failure : QStringLiteral("could not be read back: ") + readFailure);
         return result;
     }
-    document.setAutoRemove(false);
     result.ok = true;
     return result;
 }

@@ -4,8 +4,9 @@
 //
 // Memory stays at a few pages whatever the page count: each page picture goes as a PNG file into
 // a private temporary folder (0700, files 0600) and libharu reads it only while writing that page
-// into the document, which goes straight to a private temporary file beside the destination and
-// is then renamed over it. The temporary folder and file are removed on success and on failure.
+// into the document. The document is written into that folder too and then replaces whatever
+// stands at the destination (a link included) through PrivateFile::writeStreamed. The temporary
+// folder and files are removed on success and on failure.
 #include <QImage>
 #include <QString>
 #include <functional>
