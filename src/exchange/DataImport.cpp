@@ -13,6 +13,7 @@
 #include "records/modDataType_reference.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <cmath>
@@ -25,6 +26,11 @@ namespace {
 const QString kTag = QStringLiteral("frmDataImport.cmdImport()");
 constexpr qint64 kMaxId = std::numeric_limits<qint32>::max();
 constexpr qint64 kMaxStock = 100000;
+
+QString tooLargeMessage()
+{
+    return QStringLiteral("The file could not be opened: it is larger than %1 MiB.").arg(kMaxFileBytes >> 20);
+}
 
 // Item grid columns.
 enum ItemColumn {
@@ -335,16 +341,18 @@ ImportOutcome importRows(Kind kind, const Rows& rows, WriteRow writeRow)
         if (written < 0) {
             tx.rollback();
             modGlobal::WriteLog(kTag, QStringLiteral("Import stopped at row %1; nothing was imported").arg(r + 1));
-            return {ImportOutcome::Failed, 0, 0, int(r)};
+            return {ImportOutcome::Failed, 0, 0, int(r), {}};
         }
-        if (written > 0)
+        if (written > 0) {
             ++outcome.written;
-        else
+        } else {
             ++outcome.skipped;
+            outcome.skippedIds.append(whole(rows[r][0]));
+        }
     }
     if (!tx.commit()) {
         db.logError(kTag);
-        return {ImportOutcome::Failed, 0, 0, -1};
+        return {ImportOutcome::Failed, 0, 0, -1, {}};
     }
     return outcome;
 }
@@ -400,16 +408,32 @@ const QStringList& headings(Kind kind)
 // ---- reading a file -------------------------------------------------------------------------------------
 LoadedFile readFile(const QString& path, int columnCount)
 {
+    LoadedFile refused;
+    refused.message = QStringLiteral("The file could not be opened.");
+    // Only a plain file: a device or a pipe would never end, or block the window at the open.
+    if (!QFileInfo(path).isFile())
+        return refused;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LoadedFile refused;
-        refused.message = QStringLiteral("The file could not be opened.");
+    if (!file.open(QIODevice::ReadOnly))
+        return refused;
+    // Judged by the open file's size before anything is read; reading stops at the limit too, in
+    // case the file grows meanwhile.
+    if (file.size() > kMaxFileBytes) {
+        refused.message = tooLargeMessage();
         return refused;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        LoadedFile refused;
-        refused.message = QStringLiteral("The file could not be opened.");
+    QByteArray bytes;
+    bytes.reserve(file.size());
+    while (bytes.size() <= kMaxFileBytes) {
+        const QByteArray chunk = file.read(1 << 20);
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    if (file.error() != QFileDevice::NoError)
+        return refused;
+    if (bytes.size() > kMaxFileBytes) {
+        refused.message = tooLargeMessage();
         return refused;
     }
     return parseText(bytes, columnCount);
@@ -516,6 +540,37 @@ QString problemMessage(const CellProblem& p)
 ImportOutcome importItems(const Rows& rows)
 {
     return importRows(Kind::Item, rows, [](const QStringList& row) { return importItemRow(row); });
+}
+
+ImportReport reportOf(Kind kind, const ImportOutcome& outcome)
+{
+    const bool items = kind == Kind::Item;
+    const QString one = items ? QStringLiteral("item") : QStringLiteral("customer");
+    const QString many = one + QLatin1Char('s');
+    ImportReport report;
+    if (outcome.skipped == 0) {
+        report.message = items ? QStringLiteral("Import items process success")
+                               : QStringLiteral("Import customer process success");
+        report.explanation = outcome.written == 1 ? QStringLiteral("1 %1 was stored.").arg(one)
+                                                  : QStringLiteral("%1 %2 were stored.").arg(outcome.written).arg(many);
+        return report;
+    }
+    const int total = outcome.written + outcome.skipped;
+    report.message = outcome.written == 0
+                         ? QStringLiteral("No %1 was stored.").arg(one)
+                         : QStringLiteral("%1 of %2 %3 were stored.").arg(outcome.written).arg(total).arg(many);
+    // A long list is cut: the message must stay on the screen.
+    constexpr int kListed = 20;
+    QStringList ids;
+    for (int i = 0; i < outcome.skippedIds.size() && i < kListed; ++i)
+        ids << QString::number(outcome.skippedIds[i]);
+    QString list = ids.join(QStringLiteral(", "));
+    if (outcome.skippedIds.size() > kListed)
+        list += QStringLiteral(" and %1 more").arg(outcome.skippedIds.size() - kListed);
+    report.explanation = (outcome.skipped == 1 ? QStringLiteral("Skipped because its ID exists already: ")
+                                               : QStringLiteral("Skipped because their ID exists already: ")) +
+                         list + QLatin1Char('.');
+    return report;
 }
 
 ImportOutcome importCustomers(const Rows& rows)

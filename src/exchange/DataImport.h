@@ -6,6 +6,7 @@
 // line end adds no row. A line is cut into cells at every ";" (no quoting), every double quote is
 // deleted and each cell trimmed; a short line gets empty cells, a long one loses its extra cells.
 // There is no header line.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -27,7 +28,10 @@ struct LoadedFile {
     QString message;  // why the file was refused
     Rows rows;        // each with exactly `columnCount` cells
 };
-// A file that cannot be read, holds NUL bytes or is not valid UTF-8 is refused with a message.
+// The largest file read: far above a shop's list of items or customers, small enough to hold.
+inline constexpr qint64 kMaxFileBytes = qint64(64) << 20;
+// A file that is not a plain file, cannot be read, is larger than kMaxFileBytes (refused before it
+// is read), holds NUL bytes or is not valid UTF-8 is refused with a message.
 LoadedFile readFile(const QString& path, int columnCount);
 LoadedFile parseText(const QByteArray& bytes, int columnCount);
 
@@ -61,7 +65,15 @@ struct ImportOutcome {
     int written = 0;   // new rows
     int skipped = 0;   // rows whose id exists already
     int failedRow = -1;  // the row whose write failed (-1: the transaction itself)
+    QList<qint64> skippedIds;  // the ids of the skipped rows, in grid order
 };
+// What the user is told after a finished import: the specified success text when every row was
+// stored, else how many were stored and which ids were skipped (`message`, `explanation`).
+struct ImportReport {
+    QString message;
+    QString explanation;
+};
+ImportReport reportOf(Kind kind, const ImportOutcome& outcome);
 // Every row whose id is new becomes an item; the categories, colours, sizes and families it names
 // by a code other than 0 are created when missing, and a stock or rent item with stock in hand
 // gets its opening stock as an "IN" adjustment with one stock row per unit (one for a rent item).

@@ -188,6 +188,8 @@ void frmDataImport::cmdOpenFile_Action()
     ListBox* target = chosenGrid();
     const DataImport::LoadedFile loaded = DataImport::readFile(path, target->columnCount());
     if (!loaded.ok) {
+        // The rows of an earlier file would otherwise be imported in the refused file's name.
+        target->DeleteAllRows();
         MessageService::showBox(loaded.message);
         return;
     }
@@ -209,8 +211,11 @@ void frmDataImport::cmdImport_Action()
     const DataImport::Rows rows = gridRows(target);
     DataImport::CellProblem problem;
     const int check = DataImport::Check_All_Column(kind, rows, &problem);
-    if (check == -2)
+    if (check == -2) {
+        showOkMessage(QStringLiteral("There is nothing to import."),
+                      QStringLiteral("Open a file first: its rows are shown in the grid and imported from there."), 0);
         return;
+    }
     if (check >= 0) {
         target->setListIndex(check);
         if (kind == DataImport::Kind::Item && problem.rentalLimit)
@@ -226,9 +231,8 @@ void frmDataImport::cmdImport_Action()
         kind == DataImport::Kind::Item ? DataImport::importItems(rows) : DataImport::importCustomers(rows);
     setBusy(false);
     if (outcome.status == DataImport::ImportOutcome::Done) {
-        showOkMessage(kind == DataImport::Kind::Item ? QStringLiteral("Import items process success")
-                                                     : QStringLiteral("Import customer process success"),
-                      QString(), 3);
+        const DataImport::ImportReport report = DataImport::reportOf(kind, outcome);
+        showOkMessage(report.message, report.explanation, 3);
         return;
     }
     if (outcome.failedRow >= 0) {

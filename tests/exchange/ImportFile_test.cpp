@@ -1,8 +1,11 @@
 // Reading an import file into rows and the cell check, without the window.
 #include "exchange/DataImport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using DataImport::Rows;
 
@@ -71,6 +74,72 @@ TEST(ImportFileReading, OtherEncodingsAndUnreadableFilesAreRefused)
     EXPECT_EQ(missing.message, "The file could not be opened.");
     const DataImport::LoadedFile folder = DataImport::readFile(dir.path(), 21);
     EXPECT_FALSE(folder.ok);
+    // A pipe would block the window at the open and never end: refused at once.
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const DataImport::LoadedFile fifo = DataImport::readFile(pipe, 21);
+    EXPECT_FALSE(fifo.ok);
+    EXPECT_EQ(fifo.message, "The file could not be opened.");
+}
+
+TEST(ImportFileReading, AFileAboveTheLimitIsRefusedBeforeItIsRead)
+{
+    // Sparse files: the sizes take no disk.
+    QTemporaryDir dir;
+    const auto sparse = [&dir](const char* name, qint64 size) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1200;Ann\n");
+        EXPECT_TRUE(f.resize(size));
+        return f.fileName();
+    };
+    const DataImport::LoadedFile big = DataImport::readFile(sparse("big.csv", 65 << 20), 21);
+    EXPECT_FALSE(big.ok);
+    EXPECT_EQ(big.message, "The file could not be opened: it is larger than 64 MiB.");
+    EXPECT_TRUE(big.rows.empty());
+    const DataImport::LoadedFile byOne = DataImport::readFile(sparse("by one.csv", (64 << 20) + 1), 21);
+    EXPECT_EQ(byOne.message, "The file could not be opened: it is larger than 64 MiB.");
+    // At the limit the file is read: its zeros make it no text file.
+    const DataImport::LoadedFile atLimit = DataImport::readFile(sparse("at limit.csv", 64 << 20), 21);
+    EXPECT_EQ(atLimit.message, "The file could not be opened: it is not a text file.");
+}
+
+TEST(ImportReport, EveryRowStoredOrTheCountAndTheSkippedIds)
+{
+    using DataImport::Kind;
+    struct Case {
+        Kind kind;
+        int written;
+        QList<qint64> skipped;
+        const char* message;
+        QString explanation;
+    };
+    QList<qint64> many;
+    for (qint64 id = 1; id <= 25; ++id)
+        many << id;
+    QStringList first20;
+    for (qint64 id = 1; id <= 20; ++id)
+        first20 << QString::number(id);
+    const Case cases[] = {
+        {Kind::Item, 1, {}, "Import items process success", "1 item was stored."},
+        {Kind::Item, 7, {}, "Import items process success", "7 items were stored."},
+        {Kind::Customer, 2, {}, "Import customer process success", "2 customers were stored."},
+        {Kind::Item, 3, {1000}, "3 of 4 items were stored.", "Skipped because its ID exists already: 1000."},
+        {Kind::Customer, 0, {12, 1000}, "No customer was stored.",
+         "Skipped because their ID exists already: 12, 1000."},
+        {Kind::Item, 1, many, "1 of 26 items were stored.",
+         "Skipped because their ID exists already: " + first20.join(", ") + " and 5 more."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        DataImport::ImportOutcome outcome;
+        outcome.written = c.written;
+        outcome.skipped = int(c.skipped.size());
+        outcome.skippedIds = c.skipped;
+        const DataImport::ImportReport report = DataImport::reportOf(c.kind, outcome);
+        EXPECT_EQ(report.message, c.message);
+        EXPECT_EQ(report.explanation, c.explanation);
+    }
 }
 
 TEST(ImportCellCheck, ItemRulesCellByCell)

@@ -98,14 +98,17 @@ TEST_F(ImportWindow, OpensEmptyOnTheItemPageAndSwitchesPagesWithoutTouchingRows)
     EXPECT_EQ(w->lbCustomerList->ListCount(), 2);
     EXPECT_EQ(w->Listbox1->ListCount(), 6) << "the other grid keeps its rows";
 
-    // A refused file and a cancelled dialog leave both grids as they were.
-    load(w, "latin1.txt", "1300;Zo\xEB\n");
-    EXPECT_EQ(messages.boxes(), QStringList{"The file could not be opened: it is not UTF-8 text."});
+    // A cancelled dialog leaves both grids as they were; a refused file empties the grid it was
+    // to fill, and only that one.
     answer.clear();
     QTest::mouseClick(w->cmdOpenFile, Qt::LeftButton);
+    EXPECT_EQ(asked.back().purpose, FileDialogs::Purpose::Open);
     EXPECT_EQ(w->lbCustomerList->ListCount(), 2);
     EXPECT_EQ(w->Listbox1->ListCount(), 6);
-    EXPECT_EQ(asked.back().purpose, FileDialogs::Purpose::Open);
+    load(w, "latin1.txt", "1300;Zo\xEB\n");
+    EXPECT_EQ(messages.boxes(), QStringList{"The file could not be opened: it is not UTF-8 text."});
+    EXPECT_EQ(w->lbCustomerList->ListCount(), 0);
+    EXPECT_EQ(w->Listbox1->ListCount(), 6);
 
     chooseKind(w, Qt::Key_Up);
     EXPECT_EQ(w->PagePanel1->Value(), 0);
@@ -169,7 +172,10 @@ TEST_F(ImportWindow, ItemsCreateTheirReferencesAndOpeningStockAndASecondImportAd
     ASSERT_TRUE(w);
     load(w, "items.txt", kItems);
     pressImport(w);
-    EXPECT_EQ(messages.dialogMessages(), QStringList{"Import items process success"});
+    // The row of the existing item is skipped, and the user is told which.
+    ASSERT_EQ(messages.dialogs().size(), 1u);
+    EXPECT_EQ(messages.dialogs()[0].message, "5 of 6 items were stored.");
+    EXPECT_EQ(messages.dialogs()[0].explanation, "Skipped because its ID exists already: 1000.");
     EXPECT_EQ(w->Listbox1->ListCount(), 6);
 
     EXPECT_EQ(row("select item_code, item_Name, item_type, Rel_item_group_no, stock_in_hand, costing_type, taxtype, "
@@ -214,7 +220,10 @@ TEST_F(ImportWindow, ItemsCreateTheirReferencesAndOpeningStockAndASecondImportAd
     const QList<qint64> after = itemTables();
     messages.clear();
     pressImport(w);
-    EXPECT_EQ(messages.dialogMessages(), QStringList{"Import items process success"});
+    ASSERT_EQ(messages.dialogs().size(), 1u);
+    EXPECT_EQ(messages.dialogs()[0].message, "No item was stored.");
+    EXPECT_EQ(messages.dialogs()[0].explanation,
+              "Skipped because their ID exists already: 1500, 1501, 1502, 1503, 1000, 1504.");
     EXPECT_EQ(itemTables(), after);
 }
 
@@ -233,7 +242,9 @@ TEST_F(ImportWindow, CustomersGetTheFixedValuesAndExistingIdsAreSkipped)
          "1200;Dup\r\n");
     ASSERT_EQ(w->lbCustomerList->ListCount(), 4);
     pressImport(w);
-    EXPECT_EQ(messages.dialogMessages(), QStringList{"Import customer process success"});
+    ASSERT_EQ(messages.dialogs().size(), 1u);
+    EXPECT_EQ(messages.dialogs()[0].message, "2 of 4 customers were stored.");
+    EXPECT_EQ(messages.dialogs()[0].explanation, "Skipped because their ID exists already: 1000, 1200.");
     EXPECT_EQ(count("select count(*) from customer_master"), 3);
     EXPECT_EQ(row("select Customer_Code, Customer_Name, Customer_Address, customer_comments, "
                   "customer_shipping_state, Country_ID, Payment_Term_ID, foreign_currency_flag, currency_code, "
@@ -286,7 +297,9 @@ TEST_F(ImportWindow, ABigBatchIsOneTransaction)
     exec("DROP TRIGGER refuse_last");
     messages.clear();
     pressImport(w);
-    EXPECT_EQ(messages.dialogMessages(), QStringList{"Import items process success"});
+    ASSERT_EQ(messages.dialogs().size(), 1u);
+    EXPECT_EQ(messages.dialogs()[0].message, "Import items process success");
+    EXPECT_EQ(messages.dialogs()[0].explanation, "3000 items were stored.");
     EXPECT_EQ(itemTables(), QList<qint64>({rows, 50, 6, 0, 0, rows, 2 * rows}));
 }
 
@@ -295,7 +308,8 @@ TEST_F(ImportWindow, ACashierAnEmptyGridAndEscChangeNothing)
     frmDataImport* w = openFromMenu();
     ASSERT_TRUE(w);
     pressImport(w);  // empty grid
-    EXPECT_TRUE(messages.dialogMessages().isEmpty());
+    EXPECT_EQ(messages.dialogMessages(), QStringList{"There is nothing to import."});
+    messages.clear();
 
     load(w, "items.txt", kItems);
     Session::logIn(1001, QStringLiteral("Cashier"));
@@ -313,4 +327,58 @@ TEST_F(ImportWindow, ACashierAnEmptyGridAndEscChangeNothing)
     EXPECT_EQ(w->Listbox1->ListCount(), 0) << "a new window starts empty";
     QTest::mouseClick(w->cmdExit, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(ImportWindow, AfterARefusedFileImportHasNothingToImportAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        bool customers;
+        QByteArray refused;  // empty: a sparse file just above the size limit
+        const char* box;
+    };
+    const Case cases[] = {
+        {"items, not UTF-8", false, "1600;;Zo\xEB;1;0;;;0;0;0;;FIFO;TAXABLE;1;0;;0;;1;;0;;0\n",
+         "The file could not be opened: it is not UTF-8 text."},
+        {"items, too large", false, QByteArray(), "The file could not be opened: it is larger than 64 MiB."},
+        {"customers, holds NUL bytes", true, QByteArray("1300;Ann\n\0\0", 11),
+         "The file could not be opened: it is not a text file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmDataImport* w = openFromMenu();
+        ASSERT_TRUE(w);
+        if (c.customers)
+            chooseKind(w, Qt::Key_Down);
+        ListBox* grid = c.customers ? w->lbCustomerList : w->Listbox1;
+        ASSERT_TRUE(grid->isVisible());
+        if (c.customers)
+            load(w, "good.csv", "1200;Ann\n1201;Bob\n");
+        else
+            load(w, "good.csv", kItems);
+        ASSERT_GT(grid->ListCount(), 0);
+
+        if (c.refused.isEmpty()) {
+            writeFile(path("big.csv"), kItems);
+            ASSERT_TRUE(QFile::resize(path("big.csv"), DataImport::kMaxFileBytes + (1 << 20)));
+            answer = path("big.csv");
+            QTest::mouseClick(w->cmdOpenFile, Qt::LeftButton);
+        } else {
+            load(w, "refused.csv", c.refused);
+        }
+        EXPECT_EQ(messages.boxes(), QStringList{c.box});
+        EXPECT_EQ(grid->ListCount(), 0) << "the earlier file's rows are gone";
+
+        pressImport(w);
+        ASSERT_EQ(messages.dialogs().size(), 1u);
+        EXPECT_EQ(messages.dialogs()[0].message, "There is nothing to import.");
+        EXPECT_EQ(messages.dialogs()[0].explanation,
+                  "Open a file first: its rows are shown in the grid and imported from there.");
+        EXPECT_EQ(itemTables(), QList<qint64>({0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(count("select count(*) from customer_master"), 0);
+
+        QTest::mouseClick(w->cmdExit, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages.clear();
+    }
 }
