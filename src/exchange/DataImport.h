@@ -67,7 +67,7 @@ struct ImportOutcome {
     int failedRow = -1;  // the row whose write failed (-1: the transaction itself)
     QList<qint64> skippedIds;  // the ids of the skipped rows, in grid order
 };
-// What the user is told after a finished import: the specified success text when every row was
+// What the user is told after a finished import: the usual success text when every row was
 // stored, else how many were stored and which ids were skipped (`message`, `explanation`).
 struct ImportReport {
     QString message;
