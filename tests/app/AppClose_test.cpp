@@ -65,13 +65,14 @@ void endScreen(frmSalesInvoice* screen)
     delete screen;
 }
 
-// What a shown message's own event loop does to the mail timer: a pass that is due runs, and the
-// message waits for it.
+// What a shown message's own event loop does to the mail timer: a pass that is due runs (the
+// next one is put off), and the message waits for it.
 void letDueMailPassRun(frmSalesInvoice* screen)
 {
     screen->tmrCallMailThread->setPeriod(0);
     QCoreApplication::processEvents();
-    screen->MailThread->Stop();
+    screen->tmrCallMailThread->setPeriod(10000);
+    ASSERT_TRUE(screen->MailThread->waitIdle(10000));
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ TEST(ProgramEnd, WorkerConnectionsCloseFirstAndTheFileAloneHoldsEveryCommittedRo
 
     EXPECT_TRUE(busyFinished);
     EXPECT_FALSE(db.isOpen());
-    EXPECT_FALSE(QFileInfo::exists(install.databasePath() + "-wal"));
+    EXPECT_EQ(QDir(install.folder()).entryList(QDir::Files), QStringList({"RSDB.rsd"}));
     EXPECT_EQ(rowsOfLoneCopy(install, "SELECT what FROM close_check ORDER BY what"),
               QStringList({"last row", "worker row"}));
     EXPECT_EQ(install.logText().count("App.Close:"), 0) << install.logText().toStdString();
