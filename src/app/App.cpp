@@ -13,17 +13,26 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <sqlite3.h>
 
 namespace {
 
+struct CloseStep {
+    int id;
+    std::function<void()> run;
+};
+
 struct OpenSettings {
     std::mutex mutex;
     QString folder;
+    bool open = false;  // the main connection is open: other threads may open theirs
     bool usedKey = false;
     QByteArray key;  // kept in memory only to open the other threads' connections
     std::atomic<int> generation{0};
+    std::vector<CloseStep> closeSteps;
+    int nextStep = 0;
 };
 
 OpenSettings& settings()
@@ -108,10 +117,28 @@ void keepPrivate(const QString& path)
         PrivateFile::restrict(p);
 }
 
+// Connections of threads other than the main one that are open right now.
+std::atomic<int> g_threadConnections{0};
+
+// The connection of a thread other than the main one: closed when the thread asks for it, and at
+// the latest when the thread ends.
 struct ThreadConnection {
     std::unique_ptr<SqlConnection> connection;
     int generation = -1;
+
+    void close()
+    {
+        if (connection && connection->isOpen()) {
+            connection->close();
+            --g_threadConnections;
+        }
+        connection.reset();
+        generation = -1;
+    }
+    ~ThreadConnection() { close(); }
 };
+
+thread_local ThreadConnection t_connection;
 
 }  // namespace
 
@@ -138,28 +165,42 @@ SqlConnection& App::RSysDB()
 {
     if (g_mainThread == nullptr || QThread::currentThread() == g_mainThread)
         return mainConnection();
-    thread_local ThreadConnection local;
+    ThreadConnection& local = t_connection;
     const int generation = settings().generation.load();
     if (!local.connection || local.generation != generation) {
+        local.close();
         local.connection = std::make_unique<SqlConnection>();
         local.generation = generation;
         QByteArray key;
         bool usedKey;
+        bool open;
         {
             std::lock_guard lock(settings().mutex);
+            open = settings().open;
             usedKey = settings().usedKey;
             key = settings().key;
         }
-        if (mainConnection().isOpen())
-            local.connection->open(databasePath(), usedKey ? &key : nullptr);
+        if (open && local.connection->open(databasePath(), usedKey ? &key : nullptr))
+            ++g_threadConnections;
         InstallationKey::wipe(key);
     }
     return *local.connection;
 }
 
+void App::closeThreadConnection()
+{
+    if (g_mainThread == nullptr || QThread::currentThread() == g_mainThread)
+        return;
+    t_connection.close();
+}
+
 bool App::Event_Open()
 {
     g_mainThread = QThread::currentThread();
+    {
+        std::lock_guard lock(settings().mutex);
+        settings().open = false;
+    }
     settings().generation++;
     SqlConnection& db = mainConnection();
     db.close();
@@ -190,6 +231,7 @@ bool App::Event_Open()
         }
         modGlobal::WriteLog(QStringLiteral("App.Open:"), QStringLiteral("Database file is not encrypted"));
         std::lock_guard lock(settings().mutex);
+        settings().open = true;
         settings().usedKey = false;
         InstallationKey::wipe(settings().key);
         return true;
@@ -207,6 +249,7 @@ bool App::Event_Open()
         keepPrivate(path);
         if (db.open(path, &useKey)) {
             std::lock_guard lock(settings().mutex);
+            settings().open = true;
             settings().usedKey = true;
             InstallationKey::wipe(settings().key);
             settings().key = key.key;
@@ -224,11 +267,57 @@ bool App::Event_Open()
 
 void App::Event_Close()
 {
+    // The steps may wait for threads that ask for their connection, so each runs unlocked; one
+    // that an earlier step removed is skipped.
+    std::vector<int> ids;
+    {
+        std::lock_guard lock(settings().mutex);
+        for (const CloseStep& step : settings().closeSteps)
+            ids.push_back(step.id);
+    }
+    for (const int id : ids) {
+        std::function<void()> run;
+        {
+            std::lock_guard lock(settings().mutex);
+            for (const CloseStep& step : settings().closeSteps)
+                if (step.id == id)
+                    run = step.run;
+        }
+        if (run)
+            run();
+    }
+    {
+        std::lock_guard lock(settings().mutex);
+        settings().open = false;
+        settings().generation++;
+        InstallationKey::wipe(settings().key);
+        settings().usedKey = false;
+    }
+    // Only the last connection to close folds the log into the file: one left open keeps the -wal.
+    if (const int left = g_threadConnections.load(); left > 0 && mainConnection().isOpen())
+        modGlobal::WriteLog(QStringLiteral("App.Close:"),
+                            QStringLiteral("%1 connection(s) of other threads still open").arg(left));
     mainConnection().close();
-    settings().generation++;
+}
+
+bool App::isOpen()
+{
     std::lock_guard lock(settings().mutex);
-    InstallationKey::wipe(settings().key);
-    settings().usedKey = false;
+    return settings().open;
+}
+
+int App::addCloseStep(std::function<void()> step)
+{
+    std::lock_guard lock(settings().mutex);
+    const int id = ++settings().nextStep;
+    settings().closeSteps.push_back({id, std::move(step)});
+    return id;
+}
+
+void App::removeCloseStep(int id)
+{
+    std::lock_guard lock(settings().mutex);
+    std::erase_if(settings().closeSteps, [id](const CloseStep& s) { return s.id == id; });
 }
 
 void App::DisplayDatabaseError(bool rollbackFlag)

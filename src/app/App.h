@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class ListBox;
@@ -32,10 +33,21 @@ public:
     // The calling thread's connection to "RSDB.rsd". The main thread gets the one Event_Open made;
     // the search and mail threads each get their own, opened the same way.
     static SqlConnection& RSysDB();
+    // Closes the calling thread's own connection (never the main one): a thread that keeps one
+    // closes it here before it ends or is stopped. Its next RSysDB() opens it again.
+    static void closeThreadConnection();
 
     // Opens the database. False when the program must end (exit status 0): the user has been told.
     static bool Event_Open();
+    // Closes the database at the program's end. First it runs the close steps (in the order they
+    // were added), which stop whatever works on the database in the background: each thread that
+    // keeps a connection closes it and is waited for. The main connection then closes last, so its
+    // close writes the log back into "RSDB.rsd" and removes "RSDB.rsd-wal".
     static void Event_Close();
+    static bool isOpen();
+    // A step for Event_Close, run on the main thread; returns its id for removeCloseStep.
+    static int addCloseStep(std::function<void()> step);
+    static void removeCloseStep(int id);
     static void DisplayDatabaseError(bool rollbackFlag);
 
     // ---- menu command handlers (GUI library) ----

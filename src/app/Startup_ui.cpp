@@ -33,6 +33,12 @@ bool open()
     return true;
 }
 
+void finish()
+{
+    App::Event_Close();
+    FileTypes::releaseAll();
+}
+
 int run(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -48,8 +54,7 @@ int run(int argc, char** argv)
             ProgramExit::exit(0);
     });
     const int status = app.exec();
-    App::Event_Close();
-    FileTypes::releaseAll();
+    finish();
     return status;
 }
 

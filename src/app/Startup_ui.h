@@ -9,6 +9,10 @@ void prepare();
 // the database could not be opened, or the sales screen's open event ended the program.
 bool open();
 
+// After the event loop, whichever way it ended: App::Event_Close (the background threads stop and
+// close their connections, then the main connection closes last), the file types are released.
+void finish();
+
 // The program's start-up and event loop; returns the exit status.
 int run(int argc, char** argv);
 

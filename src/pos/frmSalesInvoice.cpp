@@ -222,6 +222,14 @@ frmSalesInvoice::frmSalesInvoice(QWidget* parent) : QMainWindow(parent)
     lbBooking_Detail_List_Open();
     lbPO_Detail_List_Open();
     lbPoductList_Open();
+
+    // The mail passes read the database: none once it closes. (The threads stop themselves.)
+    closeStep_ = App::addCloseStep([this] { tmrCallMailThread->setMode(Timer::Off); });
+}
+
+frmSalesInvoice::~frmSalesInvoice()
+{
+    App::removeCloseStep(closeStep_);
 }
 
 void frmSalesInvoice::Layout()
@@ -367,6 +375,8 @@ void frmSalesInvoice::Event_Open()
     }
 
     tmrCallLoginForm->setMode(Timer::Single);
+    // The mail queue is first read 10 seconds after the database has opened, log-in or not.
+    tmrCallMailThread->setMode(Timer::Single);
     // Shown maximised; the start-up shows the window.
     setWindowState(windowState() | Qt::WindowMaximized);
     lbInv_By->hide();

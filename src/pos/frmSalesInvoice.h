@@ -50,6 +50,7 @@ public:
     static frmSalesInvoice* instance();
     // The instance when it exists, without creating it.
     static frmSalesInvoice* existing();
+    ~frmSalesInvoice() override;
 
     // The area the controls stand on (the window less its menu bar), 1437 x 734 as designed.
     QWidget* contentArea() const { return content_; }
@@ -431,4 +432,5 @@ private:
     QTimer* resizeSettled_ = nullptr;
     bool opened_ = false;
     bool endedAtOpen_ = false;
+    int closeStep_ = 0;  // App's close step: the mail timer stops when the database closes
 };

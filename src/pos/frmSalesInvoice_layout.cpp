@@ -513,8 +513,9 @@ void frmSalesInvoice::CreateControls()
     SMTPSck->setObjectName(QStringLiteral("SMTPSck"));
     MailThread = new WorkerThread(this);
     MailThread->setObjectName(QStringLiteral("MailThread"));
-    // The mail queue is first read 10 seconds after the screen is built, log-in or not.
-    tmrCallMailThread = timer(this, "tmrCallMailThread", Timer::Single, 10000);
+    // Off until the database is open: the screen's open event starts it, the database's close
+    // stops it.
+    tmrCallMailThread = timer(this, "tmrCallMailThread", Timer::Off, 10000);
     ItemSearchThread = new WorkerThread(this);
     ItemSearchThread->setObjectName(QStringLiteral("ItemSearchThread"));
     tmrCallItemSeachThread = timer(this, "tmrCallItemSeachThread", Timer::Off, 400);

@@ -381,15 +381,15 @@ TEST_F(SalesScreen, TimersThreadsAndSocketHaveTheirSettings)
 {
     const std::tuple<Timer*, int, int> timers[] = {
         {screen->tmrCallLoginForm, Timer::Off, 300},     {screen->tmrRefreshPagePanel, Timer::Off, 200},
-        {screen->tmrCallMailThread, Timer::Single, 10000}, {screen->tmrCallItemSeachThread, Timer::Off, 400},
+        {screen->tmrCallMailThread, Timer::Off, 10000},  {screen->tmrCallItemSeachThread, Timer::Off, 400},
         {screen->tmrPlusOne, Timer::Off, 50},
     };
     for (const auto& [timer, mode, period] : timers) {
         EXPECT_EQ(timer->Mode(), mode) << timer->objectName().toStdString();
         EXPECT_EQ(timer->Period(), period) << timer->objectName().toStdString();
     }
-    // The mail timer counts from the moment the screen is built.
-    EXPECT_TRUE(screen->tmrCallMailThread->isCounting());
+    // The mail timer waits for the database: the screen's open event starts it.
+    EXPECT_FALSE(screen->tmrCallMailThread->isCounting());
     for (WorkerThread* t : {screen->MailThread, screen->ItemSearchThread}) {
         EXPECT_EQ(t->State(), WorkerThread::NotRunning);
         EXPECT_EQ(t->Priority(), 5);

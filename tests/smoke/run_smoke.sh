@@ -6,9 +6,10 @@
 # Starts a virtual X server on a free display, puts the program into a fresh program folder
 # (RUNDIR/program) with its own database and key (RUNDIR/config), stores one item, starts the
 # program and then, with xdotool: creates the owner account, logs in, finds the item, adds it
-# through the add-line dialog, checks out, pays cash and closes the print question. Last, the
-# stored invoice, receipt and stock rows are checked. A failure names the step where the sale
-# stopped and leaves a screenshot in RUNDIR. Everything started here is ended on exit.
+# through the add-line dialog, checks out, pays cash and closes the print question. Then the
+# stored invoice, receipt and stock rows are checked; last, File > Quit ends the program, no
+# RSDB.rsd-wal may be left and RSDB.rsd copied alone must hold the sale. A failure names the step
+# where the sale stopped and leaves a screenshot in RUNDIR. Everything started here is ended on exit.
 #
 # Clicks go to fixed places of the windows' design geometry (the windows have fixed sizes); every
 # wait is bounded.
@@ -102,6 +103,19 @@ only_sales_screen "the sale"
 
 step "checking the stored invoice, receipt and stock rows"
 smoke_db check || fail "the stored rows are not those of the sale"
+
+step "File > Quit > Yes"
+click "$SCREEN" 20 $((TOP / 2))   # "File"
+press Down                        # its one entry, "Quit"
+press Return
+wait_dialog "the quit question" 10
+press Return                      # "Yes", the default
+wait_program_end 15
+[ "$EXIT_STATUS" = 0 ] || fail "the program ended with status $EXIT_STATUS"
+
+step "the closed RSDB.rsd alone holds the sale"
+[ ! -e "$RUN/program/RSDB.rsd-wal" ] || fail "RSDB.rsd-wal is left after Quit"
+smoke_db check-copy || fail "RSDB.rsd copied alone does not hold the sale"
 
 STEP="done"
 say "the sale went through the real program"

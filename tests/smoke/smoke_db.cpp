@@ -3,6 +3,8 @@
 //   tavlora-smoke-db seed  --folder DIR   stores the item the sale will sell (3 units in stock)
 //   tavlora-smoke-db check --folder DIR   prints the stored sale and checks it: one invoice for one
 //                                         unit, paid in cash, and the unit gone from stock
+//   tavlora-smoke-db check-copy --folder DIR                 the same check on RSDB.rsd copied alone
+//                                                              to another folder, as a backup takes it
 //   tavlora-smoke-db company  --folder DIR NAME SYMBOL         company 100 has the name and currency
 //   tavlora-smoke-db item     --folder DIR NAME BARCODE PRICE TYPE  one item has these (TYPE: stored code)
 //   tavlora-smoke-db category --folder DIR NAME                one category has the name
@@ -20,8 +22,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -236,6 +241,26 @@ int checkRecord(const QString& command, const QStringList& values)
                      values.value(0), values);
 }
 
+// A backup taken after the program ended: RSDB.rsd alone, in a folder of its own, opened with the
+// installation's key.
+int checkLoneCopy(const QString& folder)
+{
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath(QStringLiteral("RSDB.rsd"));
+    if (!copyDir.isValid() || !QFile::copy(QDir(folder).filePath(QStringLiteral("RSDB.rsd")), copy)) {
+        err() << "check-copy: RSDB.rsd could not be copied\n";
+        return 1;
+    }
+    App::setProgramFolder(copyDir.path());
+    if (!App::Event_Open()) {
+        err() << "check-copy: the copy of RSDB.rsd could not be opened\n";
+        return 1;
+    }
+    const int status = check();
+    App::Event_Close();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -244,16 +269,19 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     // The number of values each command takes after --folder DIR.
     const QMap<QString, int> commands{{QStringLiteral("seed"), 0},    {QStringLiteral("check"), 0},
+                                      {QStringLiteral("check-copy"), 0},
                                       {QStringLiteral("company"), 2}, {QStringLiteral("item"), 4},
                                       {QStringLiteral("category"), 1}, {QStringLiteral("customer"), 2},
                                       {QStringLiteral("items"), 1}};
     const QString command = args.value(1);
     if (args.size() < 4 || args[2] != QLatin1String("--folder") || !commands.contains(command) ||
         args.size() != 4 + commands.value(command)) {
-        err() << "usage: tavlora-smoke-db seed|check --folder DIR\n"
+        err() << "usage: tavlora-smoke-db seed|check|check-copy --folder DIR\n"
                  "       tavlora-smoke-db company|item|category|customer|items --folder DIR VALUES...\n";
         return 2;
     }
+    if (command == QLatin1String("check-copy"))
+        return checkLoneCopy(args[3]);
     App::setProgramFolder(args[3]);
     if (!App::Event_Open()) {
         err() << "the database in " << args[3] << " could not be opened\n";

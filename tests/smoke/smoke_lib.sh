@@ -102,6 +102,19 @@ program_alive() {
   [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null
 }
 
+# Waits up to SECONDS for the program to end by itself; its exit status is left in EXIT_STATUS.
+EXIT_STATUS=""
+wait_program_end() {
+  local seconds=$1 deadline=$((SECONDS + $1))
+  while program_alive; do
+    [ $SECONDS -le $deadline ] || fail "the program is still running ${seconds}s later"
+    sleep 0.2
+  done
+  wait "$APP_PID"
+  EXIT_STATUS=$?
+  APP_PID=""
+}
+
 # Waits up to SECONDS for a visible window with the title; its id is left in FOUND.
 FOUND=""
 wait_window() {

@@ -1,5 +1,6 @@
 #include "app/widgets/WorkerThread.h"
 
+#include "app/App.h"
 #include "app/widgets/HandlerGuard.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,29 @@ WorkerThread::WorkerThread(QObject* parent) : QObject(parent) {}
 
 WorkerThread::~WorkerThread()
 {
+    Stop();
+}
+
+void WorkerThread::Stop()
+{
     Kill();
-    if (thread_) {
-        thread_->quit();
-        thread_->wait();
-        delete worker_;
-        delete thread_;
-    }
+    if (!thread_)
+        return;
+    App::removeCloseStep(closeStep_);
+    closeStep_ = 0;
+    // Queued behind the jobs: those superseded return at once, the one in hand finishes first.
+    QMetaObject::invokeMethod(
+        worker_,
+        [] {
+            App::closeThreadConnection();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    thread_->wait();
+    delete worker_;
+    delete thread_;
+    worker_ = nullptr;
+    thread_ = nullptr;
 }
 
 void WorkerThread::ensureThread()
@@ -41,6 +58,7 @@ void WorkerThread::ensureThread()
     else if (priority_ > 5)
         priority = QThread::HighPriority;
     thread_->start(priority);
+    closeStep_ = App::addCloseStep([this] { Stop(); });
 }
 
 int WorkerThread::Start(Job job)

@@ -5,6 +5,9 @@
 // runs on the owner's thread (the main thread). Only the newest run may finish: a new start, or
 // Kill, supersedes the runs before it, so their finishing steps are dropped and a job still
 // running can see that it is no longer wanted and stop early.
+// When the database closes (App::Event_Close), or the owner goes, the thread stops: the job in
+// hand returns, the thread closes its own connection and ends, and the closing waits for it. A
+// later start begins a new thread.
 #include <QObject>
 #include <atomic>
 #include <functional>
@@ -36,7 +39,7 @@ public:
     using Job = std::function<Finish(const Run& run)>;
 
     explicit WorkerThread(QObject* parent = nullptr);
-    ~WorkerThread() override;  // supersedes every run and waits for the job in hand to return
+    ~WorkerThread() override;  // Stop()
 
     // 5 is the normal priority; lower or higher values lower or raise it. Stack size 0 leaves the
     // size to the system. Both take effect when the thread starts, at the first job.
@@ -49,6 +52,9 @@ public:
     int Start(Job job);
     // Supersedes every run so far (a job in hand runs on but its result is dropped).
     void Kill();
+    // Kill, then waits for the job in hand to return; the thread closes its database connection
+    // and ends.
+    void Stop();
     int State() const { return pending_.load() > 0 ? Running : NotRunning; }
     bool isNewest(int runId) const { return newest_->load() == runId; }
 
@@ -68,6 +74,7 @@ private:
     std::shared_ptr<std::atomic<int>> newest_ = std::make_shared<std::atomic<int>>(0);
     std::atomic<int> pending_{0};
     int nextId_ = 0;
+    int closeStep_ = 0;  // App's close step that stops the thread while it runs
     int priority_ = 5;
     int stackSize_ = 0;
 };
