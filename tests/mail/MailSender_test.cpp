@@ -23,6 +23,7 @@ protected:
         // The timer's first pass must not come before a test asks for it.
         screen->tmrCallMailThread->setMode(Timer::Off);
         screen->tmrCallMailThread->setPeriod(20);
+        screen->MailRetries = MailRetry(20, 20);
         itemtest::exec("insert into company_master (company_ID, company_name, Currency_symbol, defaultpapertype, "
                        "initalSetup, qtyDigits, amountDigits, company_email, prefixID) values (100, 'Tavlora Shop', "
                        "'EUR', '72mm', 0, 1, 1, 'shop@example.com', 0)");
