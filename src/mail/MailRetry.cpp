@@ -10,28 +10,23 @@ MailRetry::MailRetry(int firstWaitMs, int longestWaitMs)
 bool MailRetry::failed(const QString& what)
 {
     const QString failure = what.isEmpty() ? QStringLiteral("?") : what;
+    broken_ = true;
     if (failure != failure_) {
         failure_ = failure;
-        repeats_ = 0;
         waitMs_ = firstWaitMs_;
         return true;
     }
-    ++repeats_;
-    // Doubled in 64 bits: the cap holds long before anything overflows.
-    qint64 wait = firstWaitMs_;
-    for (int i = 0; i < repeats_ && wait < longestWaitMs_; ++i)
-        wait *= 2;
-    waitMs_ = int(std::min<qint64>(wait, longestWaitMs_));
+    waitMs_ = int(std::min<qint64>(qint64(waitMs_) * 2, longestWaitMs_));
     return false;
 }
 
 bool MailRetry::delivered()
 {
-    const bool wasFailing = failing();
+    const bool wasBroken = broken_;
+    broken_ = false;
     failure_.clear();
-    repeats_ = 0;
     waitMs_ = firstWaitMs_;
-    return wasFailing;
+    return wasBroken;
 }
 
 void MailRetry::passed()
@@ -47,7 +42,6 @@ void MailRetry::tryStarts()
 void MailRetry::accountChanged()
 {
     failure_.clear();
-    repeats_ = 0;
     waitMs_ = firstWaitMs_;
     atOnce_ = true;
 }

@@ -18,12 +18,13 @@ public:
     // A try kept its row for `failure` (what failed and with which account). True when the
     // failure is new and is to be logged; a repeat of the current one doubles the wait instead.
     bool failed(const QString& failure);
-    // A mail was delivered. True when that ends a run of failures ("sending works again").
+    // A mail was delivered. True when that ends a run of failures, with this account or one saved
+    // since ("sending works again").
     bool delivered();
     // A try that neither failed nor delivered (an empty queue, a row removed): the normal wait.
     void passed();
     // The mail account was saved: the next try goes at once, even when a try under way with the
-    // old account ends first.
+    // old account ends first, and its failure is logged as a new one.
     void accountChanged();
     // A try begins (it reads the account as it is now).
     void tryStarts();
@@ -36,7 +37,7 @@ private:
     int firstWaitMs_;
     int longestWaitMs_;
     QString failure_;  // the failure being repeated, "" while sending works
-    int repeats_ = 0;  // tries that failed the same way since it was logged
+    bool broken_ = false;  // a failure was logged and nothing was delivered since
     int waitMs_;
     bool atOnce_ = false;
 };
