@@ -5,6 +5,7 @@
 #include "app/widgets/PaintedFrame.h"
 #include "app/widgets/TextField.h"
 #include "data/modDBE_mail.h"
+#include "mail/MailRetry.h"
 #include "mail/modDBE_mail_ui.h"
 
 #include <QCheckBox>
@@ -208,6 +209,7 @@ void frmEmailConfig::cmdProcessSave()
                     : QStringLiteral("Fail to create Email SMTP Account."));
         return;
     }
+    MailAccountChanges::announceSaved();
     tell(update ? QStringLiteral("Email SMTP Account is updated.") : QStringLiteral("Email SMTP Account is created."));
     modDBE::setEmail_Account_Config_Form(EAC.EAC_ID);
 }

@@ -11,6 +11,7 @@
 #include "pos/modDBE_purchase_ui.h"
 #include "data/modDBE_purchase_updates.h"
 #include "data/modDBE_receipt.h"
+#include "reports/CompanyPaper.h"
 #include "reports/documents/CreditDebitMemoReport.h"
 #include "reports/engine/frmShowReport.h"
 
@@ -229,7 +230,7 @@ void frmCreditDebitMemo::offerPrint(bool invoice, int documentId)
     const bool printDirect = answer == 3;
 
     // The memo window prints on the sheets only; a roll paper prints nothing here.
-    const QString paper = modDBE::getCompany_Master_PaperType(kCompany).trimmed();
+    const QString paper = CompanyPaper::forPrinting(kTag);
     using Builder = int (*)(int, bool, VedozAzuzov&, int);
     Builder builder = nullptr;
     if (sameText(paper, "A4"))

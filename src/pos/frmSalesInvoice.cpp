@@ -6,6 +6,7 @@
 #include "app/Session.h"
 #include "app/widgets/AnchorLayout.h"
 #include "app/widgets/ClickableLabel.h"
+#include "app/widgets/HandlerGuard.h"
 #include "app/widgets/ImageWell.h"
 #include "app/widgets/ListBox.h"
 #include "app/widgets/PagePanel.h"
@@ -343,6 +344,10 @@ void frmSalesInvoice::bindEvents()
     bindPlain(this, SMTPSck->onMailSent, &frmSalesInvoice::SMTPSck_MailSent);
     bindPlain(this, SMTPSck->onError, &frmSalesInvoice::SMTPSck_Error);
     bindPlain(this, tmrCallMailThread->onAction, &frmSalesInvoice::tmrCallMailThread_Action);
+    connect(&MailAccountChanges::instance(), &MailAccountChanges::saved, this,
+            [this] {
+        HandlerGuard::run("frmSalesInvoice.mailAccountSaved", std::function<void()>([this] { mailAccountSaved(); }));
+    });
     bindPlain(this, tmrCallItemSeachThread->onAction, &frmSalesInvoice::tmrCallItemSeachThread_Action);
     bindPlain(this, tmrPlusOne->onAction, &frmSalesInvoice::tmrPlusOne_Action);
 }

@@ -23,6 +23,7 @@
 #include "app/widgets/TextField.h"
 #include "app/widgets/Timer.h"
 #include "app/widgets/WorkerThread.h"
+#include "mail/MailRetry.h"
 #include "mail/SMTPSocket.h"
 #include "records/modDataType.h"
 
@@ -232,6 +233,7 @@ public:
     SMTPSocket* SMTPSck = nullptr;
     WorkerThread* MailThread = nullptr;
     Timer* tmrCallMailThread = nullptr;
+    MailRetry MailRetries;  // the waits between passes of the mail queue (tests shorten them)
     WorkerThread* ItemSearchThread = nullptr;
     Timer* tmrCallItemSeachThread = nullptr;
     std::array<QLabel*, FavoriteTiles> lbItemID{};  // hidden
@@ -331,8 +333,15 @@ public:
     void SMTPSck_Error();
     // The two jobs run on their threads (WorkerThread::Start): they take their inputs by value and
     // return the step that then runs on the main thread; they never touch a control themselves.
-    WorkerThread::Finish MailThread_Run(const WorkerThread::Run& run);
+    // quiet: a failure is repeating, so the pass writes no progress lines.
+    WorkerThread::Finish MailThread_Run(const WorkerThread::Run& run, bool quiet = false);
     void tmrCallMailThread_Action();
+    // A saved mail account: a sender waiting for its next pass tries at once.
+    void mailAccountSaved();
+    // The pass kept its row for `failure`: `line` is logged when that failure is new.
+    void mailTryFailed(const QString& failure, const QString& line);
+    // The timer armed for the next pass, with the wait MailRetries gives.
+    void armMailTimer();
     // The inputs are read on the main thread when the countdown runs out.
     WorkerThread::Finish ItemSearchThread_Run(const WorkerThread::Run& run, const QString& modeText,
                                               const QString& searchText);

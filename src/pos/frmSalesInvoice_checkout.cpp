@@ -24,6 +24,7 @@
 #include "data/modDBE_receipt.h"
 #include "data/modDBE_users.h"
 #include "pos/frmPayment.h"
+#include "reports/CompanyPaper.h"
 #include "reports/engine/VedozAzuzov.h"
 #include "reports/engine/frmShowReport.h"
 #include "reports/documents/BookingDocuments.h"
@@ -74,9 +75,13 @@ Builder builderFor(const BuilderFamily& family, const QString& paper)
 }
 
 // Lays the document out for the company's paper; a direct print closes the preview afterwards.
+// Without a company paper the user is told to set the company up; the document stays stored.
 void dispatchPrint(const BuilderFamily& family, int documentId, bool printDirectly)
 {
-    const Builder build = builderFor(family, modDBE::getCompany_Master_PaperType(kCompany));
+    const QString paper = CompanyPaper::forPrinting(kTag);
+    if (paper.isEmpty())
+        return;
+    const Builder build = builderFor(family, paper);
     if (!build)
         return;
     build(documentId, printDirectly, frmShowReport::instance()->report(), kCompany);

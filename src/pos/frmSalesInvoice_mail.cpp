@@ -1,14 +1,20 @@
-// The background mail sender: every time tmrCallMailThread runs out, one pass on MailThread reads
-// the oldest queued acknowledgment and the mail account on the thread's own connection and composes
+// The background sender: every time tmrCallMailThread runs out, one pass on MailThread reads the
+// oldest queued acknowledgment and the mail account on the thread's own connection and composes
 // the mail; the main thread then hands it to SMTPSck. The end of the SMTP connection decides the
-// row: sent or refused for good (5xx) removes it, no connection or a 4xx keeps it for the next
-// pass. Every pass that sends nothing arms the timer again, so the queue is never left unwatched.
+// row: sent or refused for good (5xx) removes it, no connection or a 4xx keeps it for a later pass.
+// Every pass that sends nothing arms the timer again, so the queue is never left unwatched.
+// MailRetries decides the wait: a failure that repeats is retried ever more slowly and logged
+// once, so a wrong account does not fill the log; a saved account is tried at once.
 #include "pos/frmSalesInvoice.h"
 
 #include "app/modGlobal.h"
 #include "data/modDBE_mail.h"
+#include "mail/MailRetry.h"
 #include "mail/SMTPSocket.h"
 #include "mail/modDBE_mailtexts_ui.h"
+
+#include <QCryptographicHash>
+#include <QStringList>
 
 namespace {
 
@@ -18,6 +24,17 @@ constexpr int kMailAccountId = 1000;
 void mailLog(const QString& message)
 {
     modGlobal::WriteLog(kMailTag, message);
+}
+
+// The account as far as it decides whether a mail can go; a failure with another account is
+// another failure. The password is only hashed.
+QString accountKey(const modDataType::Email_Account_Config_Structure& a)
+{
+    const QByteArray password =
+        QCryptographicHash::hash(a.User_Password.Get().toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QStringList{a.Server_Name.Get(), QString::number(a.server_port), QString::number(a.authenticate_flag),
+                       a.User_Name.Get(), a.From_Email.Get(), QString::fromLatin1(password)}
+        .join(QLatin1Char('\x1f'));
 }
 
 }  // namespace
@@ -55,36 +72,78 @@ void frmSalesInvoice::SMTPSck_Error()
     }
     // The reply line starts with its code; without a reply the code is 0 and the text says why.
     const QString reply = outcome.replyCode > 0 ? outcome.replyText : QStringLiteral("0 ") + outcome.replyText;
-    mailLog(QStringLiteral("%1 (SMTP %2)").arg(what, reply));
-    if (outcome.endsQueuedMail())
+    const QString line = QStringLiteral("%1 (SMTP %2)").arg(what, reply);
+    if (outcome.endsQueuedMail()) {
+        mailLog(line);
         modDBE::Remove_EmailQueryPool(EmailQueryPool.EQP_ID);
+        if (outcome.kind == SmtpOutcome::Delivered) {
+            if (MailRetries.delivered())
+                mailLog(QStringLiteral("sending works again"));
+        } else {
+            MailRetries.passed();
+        }
+    } else {
+        // The reply text of a failed connection may vary from try to try; its kind and code do not.
+        const QString failure = QStringLiteral("SMTP %1 %2 ").arg(int(outcome.kind)).arg(outcome.replyCode)
+            + accountKey(EmailAccountConfig);
+        mailTryFailed(failure, line);
+    }
+    armMailTimer();
+}
+
+void frmSalesInvoice::mailTryFailed(const QString& failure, const QString& line)
+{
+    if (MailRetries.failed(failure))
+        mailLog(line);
+}
+
+void frmSalesInvoice::armMailTimer()
+{
+    tmrCallMailThread->setPeriod(MailRetries.nextWaitMs());
     tmrCallMailThread->setMode(Timer::Single);
 }
 
-WorkerThread::Finish frmSalesInvoice::MailThread_Run(const WorkerThread::Run&)
+void frmSalesInvoice::mailAccountSaved()
 {
-    // Runs on the mail thread: reads only, on that thread's connection; every write and the socket
-    // belong to the main thread's finishing step.
-    const auto nextPass = [this] { tmrCallMailThread->setMode(Timer::Single); };
+    MailRetries.accountChanged();
+    // Only a waiting sender is woken; a pass under way arms the timer at once when it ends.
+    if (tmrCallMailThread->isCounting())
+        armMailTimer();
+}
+
+WorkerThread::Finish frmSalesInvoice::MailThread_Run(const WorkerThread::Run&, bool quiet)
+{
+    // Runs on the mail thread: reads only, on that thread's connection; every write, the retry
+    // decisions and the socket belong to the main thread's finishing step. While a failure repeats
+    // (quiet), the lines of a pass that will most likely fail again are not written.
+    const auto nextPass = [this] {
+        MailRetries.passed();
+        armMailTimer();
+    };
     const auto dropRow = [this](int rowId) {
         return [this, rowId] {
             modDBE::Remove_EmailQueryPool(rowId);
-            tmrCallMailThread->setMode(Timer::Single);
+            MailRetries.passed();
+            armMailTimer();
         };
+    };
+    const auto progress = [quiet](const QString& message) {
+        if (!quiet)
+            mailLog(message);
     };
 
     modDataType::Email_Query_Pool_Structure row;
     if (modDBE::getEmail_Query_Pool(row) != 1)
         return nextPass;
-    mailLog(QStringLiteral("Email Query Pool found"));
+    progress(QStringLiteral("Email Query Pool found"));
 
     modDataType::Email_Account_Config_Structure account;
     if (modDBE::getEmail_Account_Config(kMailAccountId, account) != 1) {
         mailLog(QStringLiteral("No Email config found, remove the query"));
         return dropRow(row.EQP_ID);
     }
-    mailLog(QStringLiteral("Email config found"));
-    mailLog(QStringLiteral("Document Type=") + QString::number(row.document_type));
+    progress(QStringLiteral("Email config found"));
+    progress(QStringLiteral("Document Type=") + QString::number(row.document_type));
 
     modDBE::AcknowledgmentMail mail;
     int composed = 0;
@@ -97,8 +156,10 @@ WorkerThread::Finish frmSalesInvoice::MailThread_Run(const WorkerThread::Run&)
         return dropRow(row.EQP_ID);
     }
     if (composed < 0) {
-        mailLog(QStringLiteral("Database error, keep the query"));
-        return nextPass;
+        return [this, failure = QStringLiteral("Database error ") + accountKey(account)] {
+            mailTryFailed(failure, QStringLiteral("Database error, keep the query"));
+            armMailTimer();
+        };
     }
     if (composed == 0) {
         mailLog(QStringLiteral("Document %1 not found, remove the query").arg(row.Document_Code.Get()));
@@ -119,7 +180,9 @@ WorkerThread::Finish frmSalesInvoice::MailThread_Run(const WorkerThread::Run&)
 
 void frmSalesInvoice::tmrCallMailThread_Action()
 {
-    MailThread->Start([this](const WorkerThread::Run& run) { return MailThread_Run(run); });
+    MailRetries.tryStarts();
+    const bool quiet = MailRetries.failing();
+    MailThread->Start([this, quiet](const WorkerThread::Run& run) { return MailThread_Run(run, quiet); });
 }
 
 void frmSalesInvoice::PushButton1_Action()

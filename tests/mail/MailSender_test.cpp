@@ -2,6 +2,7 @@
 // timer's passes send them through a real SMTP server and the SMTP outcome decides each row.
 #include "MailTestSupport.h"
 #include "data/modDBE_mail.h"
+#include "mail/frmEmailConfig.h"
 #include "mail/frmSendMail.h"
 #include "pos/LinesFixture.h"
 
@@ -23,6 +24,7 @@ protected:
         // The timer's first pass must not come before a test asks for it.
         screen->tmrCallMailThread->setMode(Timer::Off);
         screen->tmrCallMailThread->setPeriod(20);
+        screen->MailRetries = MailRetry(20, 20);
         itemtest::exec("insert into company_master (company_ID, company_name, Currency_symbol, defaultpapertype, "
                        "initalSetup, qtyDigits, amountDigits, company_email, prefixID) values (100, 'Tavlora Shop', "
                        "'EUR', '72mm', 0, 1, 1, 'shop@example.com', 0)");
@@ -86,6 +88,19 @@ protected:
         screen->MailThread->waitIdle(10000);
         waitFor([this] { return !screen->SMTPSck->isSending(); });
         return ok;
+    }
+
+    // One pass, as when the timer runs out; returns the wait the pass armed the timer with once it
+    // is over (-1: it never armed it). The timer is then stopped: the test is the clock.
+    int onePass()
+    {
+        screen->tmrCallMailThread->setMode(Timer::Off);
+        screen->tmrCallMailThread_Action();
+        const bool armed = waitFor([this] { return screen->tmrCallMailThread->isCounting(); });
+        const int wait = armed ? screen->tmrCallMailThread->Period() : -1;
+        screen->tmrCallMailThread->setMode(Timer::Off);
+        screen->MailThread->waitIdle(10000);
+        return wait;
     }
 
     QStringList senderLog() const
@@ -269,6 +284,82 @@ TEST_F(MailSenderTest, RowsThatCannotBeSentAreRemovedWithALogLineAndThePassesGoO
     // The timer is armed again after each of them.
     queue(1004, 1, 1000, "anna@example.com");
     ASSERT_TRUE(runPassesUntil([&] { return logged("No connection, keep the query"); }));
+}
+
+TEST_F(MailSenderTest, AFailingServerIsLoggedOnceRetriedEverMoreSlowlyAndTheRowWaitsUntilItIsBack)
+{
+    // A server that stops: its port is then closed, the account as it was.
+    int port = 0;
+    {
+        SmtpServer gone;
+        port = gone.port();
+    }
+    ASSERT_GT(port, 0);
+    screen->MailRetries = MailRetry();  // the real waits; no test waits for them
+    addAccount(port, 0);
+    storeInvoice();
+    queue(1000, 1, 1000, "anna@example.com");
+
+    std::vector<int> waits;
+    for (int i = 0; i < 9; ++i)
+        waits.push_back(onePass());
+    EXPECT_EQ(waits, (std::vector<int>{10'000, 20'000, 40'000, 80'000, 160'000, 320'000, 600'000, 600'000, 600'000}));
+    const QStringList failing = senderLog();
+    ASSERT_EQ(failing.size(), 4) << failing.join("\n").toStdString();
+    EXPECT_EQ(failing.mid(0, 3), QStringList({"Email Query Pool found", "Email config found", "Document Type=1"}));
+    EXPECT_TRUE(failing[3].startsWith("No connection, keep the query (SMTP 0 ")) << failing[3].toStdString();
+    EXPECT_EQ(count("select count(*) from Email_Query_Pool"), 1);
+
+    // Back on the same port: the next pass sends the row and says so once.
+    SmtpServer back({.port = port});
+    ASSERT_EQ(back.port(), port) << back.startError().toStdString();
+    EXPECT_EQ(onePass(), 10'000);
+    ASSERT_EQ(back.mails().size(), 1);
+    EXPECT_EQ(count("select count(*) from Email_Query_Pool"), 0);
+    const QStringList afterwards = senderLog().mid(failing.size());
+    ASSERT_EQ(afterwards.size(), 2) << afterwards.join("\n").toStdString();
+    EXPECT_TRUE(afterwards[0].startsWith("Mail sent, remove the query (SMTP 250 "));
+    EXPECT_EQ(afterwards[1], "sending works again");
+}
+
+TEST_F(MailSenderTest, AnAccountSavedInItsWindowIsTriedAtOnce)
+{
+    SmtpServer server;
+    ASSERT_GT(server.port(), 0) << server.startError().toStdString();
+    screen->MailRetries = MailRetry();
+    addAccount(closedPort(), 0);
+    storeInvoice();
+    queue(1000, 1, 1000, "anna@example.com");
+    for (int i = 0; i < 3; ++i)
+        onePass();
+    EXPECT_EQ(senderLog().size(), 4);
+
+    // The sender waits 40 s for its next pass when the owner mends the port and saves.
+    screen->tmrCallMailThread->setPeriod(screen->MailRetries.nextWaitMs());
+    screen->tmrCallMailThread->setMode(Timer::Single);
+    ASSERT_EQ(screen->tmrCallMailThread->Period(), 40'000);
+    frmEmailConfig* config = frmEmailConfig::instance();
+    config->show();
+    ASSERT_EQ(config->txtPort->text(), "1");
+    QTest::mouseClick(config->txtPort, Qt::LeftButton);
+    config->txtPort->selectAll();
+    QTest::keyClicks(config->txtPort, QString::number(server.port()));
+    messages.clear();
+    QTest::mouseClick(config->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(dialogs(), QStringList({"Email SMTP Account is updated."}));
+    EXPECT_TRUE(screen->tmrCallMailThread->isCounting());
+    EXPECT_EQ(screen->tmrCallMailThread->Period(), 0);
+
+    ASSERT_TRUE(waitFor([&] { return server.mails().size() == 1 && count("select count(*) from Email_Query_Pool") == 0; }))
+        << senderLog().join("\n").toStdString();
+    waitFor([this] { return screen->tmrCallMailThread->isCounting(); });
+    EXPECT_EQ(screen->tmrCallMailThread->Period(), 10'000);
+    const QStringList log = senderLog();
+    EXPECT_EQ(log.mid(4, 3), QStringList({"Email Query Pool found", "Email config found", "Document Type=1"}));
+    EXPECT_TRUE(log.value(7).startsWith("Mail sent, remove the query (SMTP 250 "));
+    EXPECT_EQ(log.value(8), "sending works again");
+    delete config;
+    flushDeletes();
 }
 
 // The sales screen's hidden button asks for the cash customer's client statistic from this day of

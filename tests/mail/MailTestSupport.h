@@ -74,6 +74,7 @@ struct ServerOptions {
     QString user;      // the log-in the server accepts; empty: no AUTH offered
     QString password;
     bool plainAuth = false;  // offer AUTH without TLS
+    int port = 0;            // 0: a free port
 };
 
 class SmtpServer {
@@ -88,6 +89,8 @@ public:
             args << "--user" << options.user << "--password" << options.password;
         if (options.plainAuth)
             args << "--plain-auth";
+        if (options.port > 0)
+            args << "--port" << QString::number(options.port);
         process_.setProgram("/usr/bin/python3");
         process_.setArguments(args);
         process_.setProcessChannelMode(QProcess::SeparateChannels);

@@ -3,7 +3,8 @@
 Prints "READY <port>" once it listens on 127.0.0.1, appends one JSON line per event to the
 events file, and stops when its standard input closes. Recipients holding "refuse" get 550,
 holding "defer" get 451. Options: --tls CERT KEY offers STARTTLS; --user/--password accept that
-log-in (anything else gets 535); --plain-auth offers AUTH without TLS.
+log-in (anything else gets 535); --plain-auth offers AUTH without TLS; --port N listens on that
+port (a server that comes back where an earlier one stopped) instead of a free one.
 """
 import argparse
 import json
@@ -60,6 +61,7 @@ def main():
     p.add_argument("--user")
     p.add_argument("--password")
     p.add_argument("--plain-auth", action="store_true")
+    p.add_argument("--port", type=int, default=0)
     a = p.parse_args()
     recorder = Recorder(a.events)
 
@@ -77,7 +79,7 @@ def main():
     if a.user:
         kwargs["authenticator"] = authenticator
         kwargs["auth_require_tls"] = not a.plain_auth
-    port = free_port()
+    port = a.port or free_port()
     controller = Controller(Handler(recorder), hostname="127.0.0.1", port=port, **kwargs)
     controller.start()
     print("READY %d" % port, flush=True)

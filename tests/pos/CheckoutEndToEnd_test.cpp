@@ -2,6 +2,7 @@
 // add-line dialog adding the lines, check out, payment in two media, the 80 mm document, start-over,
 // all through input events on the real controls and the real modal loops.
 #include "EndToEndFixture.h"
+#include "reports/CompanyPaper.h"
 #include "reports/ReportTestSupport.h"
 #include "reports/documents/InvoiceWithReceipt80Report.h"
 #include "reports/engine/VedozAzuzov.h"
@@ -262,4 +263,65 @@ TEST_F(CheckoutEndToEndTest, AFailedReceiptSumLeavesTheRollUnfinishedAndLogsTheS
                              "TotalReceiptAmount from receipt_master where receipt_to_code = 'INV1000'"))
         << log.toStdString();
     EXPECT_TRUE(log.contains("modDBE.setReport_InvoiceWithReceipt_72() : Database Error: "));
+}
+
+// A new shop sells before Company Information was ever processed: there is no company row and so
+// no paper to print on. Preview and Print Direct say so and what to do; the sale and the memo stay.
+TEST_F(CheckoutEndToEndTest, BeforeTheCompanyIsSetUpPreviewAndPrintDirectTellTheUserAndKeepTheDocuments)
+{
+    RecordingOutput output;
+    itemtest::exec("delete from company_master");
+    const int logBefore = install->logLines().size();
+
+    // The "not set up" message, read as the user reads it and closed with its one button.
+    const auto notSetUp = [this] {
+        return ModalStep{messageSaying(CompanyPaper::notSetMessage()), [](QWidget* w) {
+                             auto* box = static_cast<QMessageBox*>(w);
+                             EXPECT_EQ(box->informativeText(), CompanyPaper::notSetExplanation());
+                             EXPECT_EQ(box->buttons().size(), 1);
+                             QAbstractButton* ok = buttonCaptioned(box, "OK");
+                             ASSERT_NE(ok, nullptr);
+                             click(ok);
+                         }};
+    };
+
+    scan("BC2002");
+    addWithDialog("2");
+    runWithModals({answer("Do you confirm to create this invoice now ?", "Confirm"), pay(&frmPayment::lbCash, "30"),
+                   answer("Do you want to print the invoice with receipt now ?", "Preview"), notSetUp()},
+                  [&] { click(screen->cmdCheckOut); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(invoiceText("sales_inv_total_amount || '|' || paid_FC_amount || '|' || balance_amount"), "50.0|30.0|20.0");
+    EXPECT_EQ(count("select count(*) from sales_invoice_detail where sales_inv_no = 'INV1000'"), 1);
+    EXPECT_EQ(frmShowReport::existing(), nullptr);
+    EXPECT_EQ(screen->lbInv_No->text(), "1000");
+
+    // The credit/debit memo window on the saved invoice: "Print Direct" meets the same message.
+    click(screen->cmdDebitCredit);
+    QCoreApplication::processEvents();
+    frmCreditDebitMemo* memo = frmCreditDebitMemo::existing();
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isVisible());
+    type(memo->txtAdjustAmount, "5");
+    runWithModals({answer("Are you confirm to process ?", "Process"), answer("Process compete", "ok"),
+                   answer("Do you want to print the credit/debit memo ?", "Print Direct"), notSetUp()},
+                  [&] { click(memo->cmdProcess); });
+    QCoreApplication::processEvents();
+    flushDeletes();
+    EXPECT_EQ(frmCreditDebitMemo::existing(), nullptr);
+    EXPECT_EQ(value("select adj_document_type || '|' || adj_document_adjusted_amount from ar_adjustment_master "
+                    "where adj_document_no = 'INV1000' and adj_document_prefix = 'INV'")
+                  .toString(),
+              "Credit|5.0");
+    EXPECT_DOUBLE_EQ(invoiceText("balance_amount").toDouble(), 15);
+    EXPECT_EQ(frmShowReport::existing(), nullptr);
+    EXPECT_TRUE(output.printed.empty());
+
+    // One log line for each refused print, under the action's own tag.
+    QStringList refused;
+    for (const QString& line : install->logLines().mid(logBefore))
+        if (line.contains("No company paper"))
+            refused << line.section(" : ", 0, 0).section('\t', -1);
+    EXPECT_EQ(refused, (QStringList{"frmMain.cmdCheckOut:", "frmCreditDebitMemo.cmdProcess_Action()"}))
+        << install->logLines().mid(logBefore).join('\n').toStdString();
 }

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 class EndToEndTest : public LinesTest {
 protected:
@@ -109,37 +110,52 @@ protected:
 
     void runWithModals(const std::vector<ModalStep>& steps, const std::function<void()>& start)
     {
-        size_t next = 0;
-        int idle = 0;
-        bool stopped = false;
-        std::function<void()> poll = [&] {
-            if (stopped)
+        // The poll outlives this call when a test gives up on it: its state is shared, never a
+        // reference into this frame.
+        struct State {
+            std::vector<ModalStep> steps;
+            size_t next = 0;
+            int idle = 0;
+            bool stopped = false;
+            std::function<void()> poll;
+        };
+        auto state = std::make_shared<State>();
+        state->steps = steps;
+        const std::weak_ptr<State> weak = state;
+        const auto stuck = [this](State& s) {
+            ADD_FAILURE() << "stuck before step " << s.next << " with modal \"" << modalName().toStdString()
+                          << "\", visible: " << visibleWindows().join(',').toStdString();
+            s.stopped = true;
+            rescue();
+        };
+        state->poll = [weak, stuck] {
+            const std::shared_ptr<State> s = weak.lock();
+            if (!s || s->stopped)
                 return;
             QWidget* m = QApplication::activeModalWidget();
-            if (next < steps.size() && m && steps[next].match(m)) {
-                idle = 0;
-                const size_t step = next++;
-                QTimer::singleShot(10, poll);  // before acting: the act may open the next loop
-                steps[step].act(m);
+            if (s->next < s->steps.size() && m && s->steps[s->next].match(m)) {
+                s->idle = 0;
+                const size_t step = s->next++;
+                QTimer::singleShot(10, s->poll);  // before acting: the act may open the next loop
+                s->steps[step].act(m);
                 return;
             }
-            if (next == steps.size() && !m) {
-                stopped = true;
+            if (s->next == s->steps.size() && !m) {
+                s->stopped = true;
                 return;
             }
-            if (++idle > 500) {
-                ADD_FAILURE() << "stuck before step " << next << " with modal \"" << modalName().toStdString()
-                              << "\", visible: " << visibleWindows().join(',').toStdString();
-                stopped = true;
-                rescue();
+            if (++s->idle > 500) {
+                stuck(*s);
                 return;
             }
-            QTimer::singleShot(10, poll);
+            QTimer::singleShot(10, s->poll);
         };
-        QTimer::singleShot(10, poll);
+        QTimer::singleShot(10, state->poll);
         start();
-        waitFor([&] { return stopped; });
-        stopped = true;
+        if (!waitFor([&] { return state->stopped; }) && !state->stopped)
+            stuck(*state);
+        state->stopped = true;
+        state->poll = nullptr;  // the pending copies hold only the weak state
     }
 
     void rescue()

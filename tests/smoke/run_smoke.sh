@@ -6,10 +6,11 @@
 # Starts a virtual X server on a free display, puts the program into a fresh program folder
 # (RUNDIR/program) with its own database and key (RUNDIR/config), stores one item, starts the
 # program and then, with xdotool: creates the owner account, logs in, finds the item, adds it
-# through the add-line dialog, checks out, pays cash and closes the print question. Then the
-# stored invoice, receipt and stock rows are checked; last, File > Quit ends the program, no
-# RSDB.rsd-wal may be left and RSDB.rsd copied alone must hold the sale. A failure names the step
-# where the sale stopped and leaves a screenshot in RUNDIR. Everything started here is ended on exit.
+# through the add-line dialog, checks out, pays cash and asks for the preview, which on this new
+# database (no company set up) ends in the message saying so. Then the stored invoice, receipt and
+# stock rows are checked; last, File > Quit ends the program, no RSDB.rsd-wal may be left and
+# RSDB.rsd copied alone must hold the sale. A failure names the step where the sale stopped and
+# leaves a screenshot in RUNDIR. Everything started here is ended on exit.
 #
 # Clicks go to fixed places of the windows' design geometry (the windows have fixed sizes); every
 # wait is bounded.
@@ -92,11 +93,21 @@ click "$PAY" 153 67    # lbCash
 click "$PAY" 406 505   # lbPay (the amount is the balance already)
 wait_gone "$PAY" "the payment window" 10
 
-step "closing the print question"
+step "\"Preview\" in the print question"
 wait_dialog "the print question" 10
 PRINT=$FOUND
-press Escape
+# "Preview" is the default button: Return presses it.
+press Return
 wait_gone "$PRINT" "the print question" 10
+
+# A new database has no company row, so no paper to print on: the program says so instead of
+# doing nothing, and logs it.
+step "the message that the company is not set up yet"
+wait_dialog "the message that the company is not set up yet" 10
+NOT_SET=$FOUND
+wait_log "No company paper (Company Information not processed), nothing printed" 5
+press Return   # its one button, "OK"
+wait_gone "$NOT_SET" "the message that the company is not set up yet" 10
 
 step "no window left open besides the sales screen"
 only_sales_screen "the sale"
