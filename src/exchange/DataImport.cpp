@@ -1,6 +1,7 @@
 #include "exchange/DataImport.h"
 
 #include "app/App.h"
+#include "app/DatabaseFiles.h"
 #include "app/modGlobal.h"
 #include "data/SqlConnection.h"
 #include "data/modDBE_company.h"
@@ -400,6 +401,11 @@ const QStringList& headings(Kind kind)
 // ---- reading a file -------------------------------------------------------------------------------------
 LoadedFile readFile(const QString& path, int columnCount)
 {
+    if (DatabaseFiles::isDatabaseFile(path)) {
+        LoadedFile refused;
+        refused.message = DatabaseFiles::refusal();
+        return refused;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         LoadedFile refused;
