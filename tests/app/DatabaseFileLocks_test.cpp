@@ -119,10 +119,11 @@ protected:
             };
             // For this look only, names that the filter hides get an index too.
             if (files) {
+                const bool disables = files->nameFilterDisables();
                 files->setNameFilterDisables(true);
                 shown.listedAll = QTest::qWaitFor(
                     [&] { return takenIn(db()) && takenIn(db() + "-wal") && takenIn(db() + "-shm"); });
-                files->setNameFilterDisables(false);
+                files->setNameFilterDisables(disables);
             }
             // The list as shown once it has settled on what a user should see there.
             auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
