@@ -1,9 +1,11 @@
 #include "backoffice/frmCompanyMaster.h"
 
 #include "app/App.h"
+#include "app/DatabaseFiles.h"
 #include "app/FileTypes.h"
 #include "app/modGlobal.h"
 #include "app/widgets/DialogParts.h"
+#include "app/widgets/FileDialog.h"
 #include "app/widgets/PaintedFrame.h"
 #include "app/widgets/PopupMenu.h"
 #include "backoffice/AdminRights.h"
@@ -17,7 +19,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -57,12 +58,12 @@ QImage decode(QIODevice* device)
 
 }  // namespace
 
-std::function<QString(QWidget*)> frmCompanyMaster::chooseLogoFile = [](QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), FileTypes::browsePictureNameFilter());
-};
+std::function<QString(QWidget*)> frmCompanyMaster::chooseLogoFile;
 
 QImage frmCompanyMaster::readPicture(const QString& fileName)
 {
+    if (DatabaseFiles::isDatabaseFile(fileName))
+        return QImage();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
@@ -241,7 +242,7 @@ void frmCompanyMaster::imgCompanyLogo_DropObject(const QMimeData* dropped)
         return;
     if (dropped->hasUrls() && !dropped->urls().isEmpty()) {
         const QString file = dropped->urls().first().toLocalFile();
-        if (!FileTypes::isPictureWellFile(file))
+        if (!FileTypes::isPictureWellFile(file) || DatabaseFiles::refuseChosen(file))
             return;  // not a picture file: the well keeps its picture
         setLogo(readPicture(file));  // an unreadable picture empties the well
         return;
@@ -252,8 +253,9 @@ void frmCompanyMaster::imgCompanyLogo_DropObject(const QMimeData* dropped)
 
 void frmCompanyMaster::cmdBrowse_Action()
 {
-    const QString file = chooseLogoFile ? chooseLogoFile(this) : QString();
-    if (file.isEmpty() || !QFileInfo::exists(file))
+    const QString file =
+        chooseLogoFile ? chooseLogoFile(this) : FileDialog::openFileName(this, FileTypes::browsePictureNameFilter());
+    if (file.isEmpty() || !QFileInfo::exists(file) || DatabaseFiles::refuseChosen(file))
         return;
     setLogo(readPicture(file));
 }

@@ -50,7 +50,8 @@ public:
     void Event_Open();
     bool Event_KeyDown(int key);
 
-    // The picture file "Browse" offers; tests replace the open-file dialog. Empty: cancelled.
+    // Set by tests to answer in place of "Browse"'s open-file dialog (empty: the real dialog); the
+    // answer is the chosen path, or "" when cancelled.
     static std::function<QString(QWidget* parent)> chooseLogoFile;
     // A picture file or bytes decoded in memory under an allocation limit; null when unreadable.
     static QImage readPicture(const QString& fileName);

@@ -1,10 +1,12 @@
 // The item card's tools: the reference editors, the item pick, the picture well, the favourite pin
 // and copy as new.
 #include "app/App.h"
+#include "app/DatabaseFiles.h"
 #include "app/FileTypes.h"
 #include "app/modGlobal.h"
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/DialogParts.h"
+#include "app/widgets/FileDialog.h"
 #include "app/widgets/ImageWell.h"
 #include "backoffice/frmCategoryMaster.h"
 #include "backoffice/frmColorMaster.h"
@@ -17,7 +19,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -36,9 +37,7 @@ constexpr int kPictureAllocationMegabytes = 128;
 
 frmItemMaster::OpenFileDialog& openFileDialog()
 {
-    static frmItemMaster::OpenFileDialog dialog = [](QWidget* parent, const QString& filter) {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
-    };
+    static frmItemMaster::OpenFileDialog dialog = FileDialog::openFileName;
     return dialog;
 }
 
@@ -64,13 +63,13 @@ void showToolMessage(const QString& message, const QString& explanation = QStrin
 
 void frmItemMaster::setOpenFileDialog(OpenFileDialog dialog)
 {
-    openFileDialog() = dialog ? std::move(dialog) : [](QWidget* parent, const QString& filter) {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
-    };
+    openFileDialog() = dialog ? std::move(dialog) : FileDialog::openFileName;
 }
 
 QImage frmItemMaster::readPictureFile(const QString& path)
 {
+    if (DatabaseFiles::isDatabaseFile(path))
+        return QImage();
     QFile file(path);
     if (file.size() > kMaxPictureFileBytes || !file.open(QIODevice::ReadOnly))
         return QImage();
@@ -139,7 +138,8 @@ void frmItemMaster::imgItem_DropObject(const QMimeData* data)
     const QList<QUrl> urls = data->urls();
     if (!urls.isEmpty() && urls.first().isLocalFile()) {
         const QString path = urls.first().toLocalFile();
-        if (!isPictureFile(path))
+        // Asked first: the type check may open the file to look at its content.
+        if (DatabaseFiles::refuseChosen(path) || !isPictureFile(path))
             return;
         // PICT and any file that holds no readable picture empty the well.
         imgItem->setImage(GetThumbnailForProduct(readPictureFile(path)));
@@ -152,7 +152,7 @@ void frmItemMaster::imgItem_DropObject(const QMimeData* data)
 void frmItemMaster::cmdBrowse_Action()
 {
     const QString path = openFileDialog()(this, FileTypes::browsePictureNameFilter());
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty() || !QFileInfo(path).isFile() || DatabaseFiles::refuseChosen(path))
         return;
     imgItem->setImage(modGlobal::GetThumbnail(readPictureFile(path), 180));
 }

@@ -1,6 +1,7 @@
 #include "exchange/DataExport.h"
 
 #include "app/App.h"
+#include "app/DatabaseFiles.h"
 #include "app/PrivateFile.h"
 #include "app/modGlobal.h"
 #include "data/SqlConnection.h"
@@ -291,6 +292,9 @@ Outcome exportKind(const QString& kind, const QString& firstDay, const QString& 
         return {Outcome::QueryFailed, 0, db.lastErrorMessage()};
     }
 
+    // Neither read to be appended to nor replaced: that would take the database from under SQLite.
+    if (DatabaseFiles::isDatabaseFile(path))
+        return fileFailed(path, DatabaseFiles::refusal());
     QSaveFile out(path);
     if (!PrivateFile::openReplacement(out))
         return fileFailed(path, out.errorString());

@@ -1,6 +1,7 @@
 #include "exchange/DataImport.h"
 
 #include "app/App.h"
+#include "app/DatabaseFiles.h"
 #include "app/modGlobal.h"
 #include "data/SqlConnection.h"
 #include "data/modDBE_company.h"
@@ -409,6 +410,10 @@ const QStringList& headings(Kind kind)
 LoadedFile readFile(const QString& path, int columnCount)
 {
     LoadedFile refused;
+    if (DatabaseFiles::isDatabaseFile(path)) {
+        refused.message = DatabaseFiles::refusal();
+        return refused;
+    }
     refused.message = QStringLiteral("The file could not be opened.");
     // Only a plain file: a device or a pipe would never end, or block the window at the open.
     if (!QFileInfo(path).isFile())

@@ -1,8 +1,7 @@
 #include "exchange/FileDialogs_ui.h"
 
 #include "app/FileTypes.h"
-
-#include <QFileDialog>
+#include "app/widgets/FileDialog.h"
 
 namespace FileDialogs {
 
@@ -24,8 +23,7 @@ QString saveFileName(QWidget* parent, const QString& suggested, const FileType& 
     const QString filter = type.nameFilter();
     if (hook())
         return hook()(Purpose::Save, suggested, filter);
-    return QFileDialog::getSaveFileName(parent, QString(), suggested, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return FileDialog::saveFileName(parent, suggested, filter);
 }
 
 QString openFileName(QWidget* parent, const FileType& type)
@@ -33,7 +31,7 @@ QString openFileName(QWidget* parent, const FileType& type)
     const QString filter = type.nameFilter();
     if (hook())
         return hook()(Purpose::Open, QString(), filter);
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    return FileDialog::openFileName(parent, filter);
 }
 
 }  // namespace FileDialogs

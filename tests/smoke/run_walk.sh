@@ -10,7 +10,8 @@
 # item list over enough items for many pages (shown from its first page while the rest is laid
 # out), scrolls it with the wheel and writes it as "report.pdf"; opens and closes the calendar. After each window closes only the sales screen may be visible; the
 # stored rows are checked with tavlora-smoke-db. A failure names the step and leaves a screenshot in
-# RUNDIR.
+# RUNDIR. After the company information's "Browse", shown on the program folder and closed with Esc,
+# the program must still hold its locks on RSDB.rsd (read from /proc/locks).
 #
 # Clicks go to fixed places of the windows' design geometry; every wait is bounded.
 set -uo pipefail
@@ -91,6 +92,29 @@ step "\"Process\" in the company information window"
 remember_windows
 click "$COMPANY" 80 27     # cmdProcess: a first save stores without a message
 no_new_window "the company information's \"Process\""
+
+step "\"Browse\" in the company information window, on the program folder, closed with Esc"
+LOCKS=$(posix_locks_held "$RUN/program/RSDB.rsd" "$APP_PID")
+[ "$LOCKS" -gt 0 ] || fail "the program holds no lock on RSDB.rsd before the file dialog"
+remember_windows
+click "$COMPANY" 754 299   # cmdBrowse
+wait_new "the file dialog" 10
+FILE_DIALOG=$FOUND
+LISTED=$(window_pixels "$FILE_DIALOG" 0 0 400 300)
+type_text "$RUN/program"   # into its name field, which has the focus: the folder of the database files
+press Return
+deadline=$((SECONDS + 10))
+until [ "$(window_pixels "$FILE_DIALOG" 0 0 400 300)" != "$LISTED" ]; do
+  [ $SECONDS -le $deadline ] || fail "the file dialog shows no other folder 10s after its path was typed"
+  sleep 0.2
+done
+sleep 0.5                  # the listing is painted; its entries have been looked at
+click "$FILE_DIALOG" 312 250   # into its file list: the name field's completion list closes
+press Escape
+wait_gone "$FILE_DIALOG" "the file dialog (Esc)" 10
+HELD=$(posix_locks_held "$RUN/program/RSDB.rsd" "$APP_PID")
+[ "$HELD" = "$LOCKS" ] || fail "the program holds $HELD locks on RSDB.rsd after the file dialog, $LOCKS before"
+say "locks on RSDB.rsd kept through the file dialog: $HELD"
 
 step "\"Exit\" in the company information window"
 click "$COMPANY" 775 27    # cmdExit

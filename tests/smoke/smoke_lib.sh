@@ -216,6 +216,16 @@ window_by_title() {
   find_window "$1"
 }
 
+# The POSIX locks that process PID holds on FILE, from /proc/locks (matched by the file's inode); -1
+# when FILE is not there. Closing any descriptor of a file drops all of a process's locks on it.
+posix_locks_held() {
+  local file=$1 pid=$2 inode
+  inode=$(stat -L -c %i "$file" 2>/dev/null) || { echo -1; return; }
+  awk -v pid="$pid" -v inode="$inode" '
+    $2 == "POSIX" && $5 == pid { n = split($6, id, ":"); if (id[n] == inode) held++ }
+    END { print held + 0 }' /proc/locks
+}
+
 # ---- the first steps of every run ----------------------------------------------------------------
 
 check_tools() {
