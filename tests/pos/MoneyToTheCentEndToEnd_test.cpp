@@ -1,6 +1,9 @@
 // Awkward amounts paid through the shown payment window, one "Check Out" per payment: the invoice
 // paid in full shows ".00" (never "-.00") and stores a balance of exactly 0.
 #include "EndToEndFixture.h"
+#include "backoffice/frmPendingBookingMasterList.h"
+#include "data/BookingTestData.h"
+#include "data/modDBE_receipt.h"
 
 #include <QLineEdit>
 #include <cmath>
@@ -86,6 +89,19 @@ protected:
         EXPECT_EQ(frmPayment::existing(), nullptr);
     }
 
+    // A press or a double click on a row of a shown list, where the user would click.
+    static void clickRow(ListBox* list, int row, bool twice)
+    {
+        int column = 0;
+        while (column < list->columnCount() && !list->isColumnShown(column))
+            ++column;
+        const QPoint at = list->visualItemRect(list->item(row, column)).center();
+        if (twice)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
     static double invoiceColumn(int invoiceId, const char* column)
     {
         return value(QStringLiteral("select %1 from sales_invoice_master where sales_inv_id = ?1").arg(column),
@@ -146,4 +162,68 @@ TEST_F(MoneyToTheCentEndToEndTest, AnInvoicePaidInFullByAwkwardAmountsShowsAndSt
     }
     // No paid invoice counts as open.
     EXPECT_EQ(itemtest::count("select count(*) from sales_invoice_master where balance_amount <> 0"), 0);
+}
+
+TEST_F(MoneyToTheCentEndToEndTest, ADepositCarriedFromABookingThenTheRestPaidEndsAtZero)
+{
+    // A booking of 111.70 with deposits of 50 and 61.60 taken in the payment window.
+    modDataType::Bkg_Master b = bookingtest::booking(7);
+    b.Booking_SubTotal = b.Booking_FC_SubTotal = b.Booking_Total_Amount = b.Booking_FC_Total_Amount = 111.7;
+    b.Booking_Disc_Amount = b.booking_FC_Disc_Amount = b.Booking_Disc_Percent = 0;
+    b.Booking_Tax_Amount = b.Booking_FC_Tax_Amount = b.Booking_Tax_Percent = 0;
+    b.Balance_Amount = 111.7;
+    b.Tax_Code = "";
+    bookingtest::addBooking(b);
+    modDataType::Bkg_Detail line = bookingtest::bookingLine(5001, 7, 3001);
+    line.Booking_Qty = 1;
+    line.Booking_Unit_Price = line.Booking_FC_Unit_Price = 111.7;
+    line.Booking_Item_Amount = line.Booking_FC_Item_Amount = 111.7;
+    line.Booking_Dtl_Disc_Amount = line.Booking_Dtl_FC_Disc_Amount = 0;
+    line.Booking_Flag = "NON_STOCK_SALES";
+    bookingtest::addBookingLine(line);
+    for (const char* deposit : {"50", "61.60"}) {
+        const double balance = value("select balance_amount from booking_master where booking_id = 7").toDouble();
+        runWithModals({pay(&frmPayment::lbCash, deposit)}, [&] {
+            frmPayment::instance()->setPaymentMediaCallerType("BOOKING", "BKG7", balance);
+        });
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(modDBE::getBooking_Remain_Deposit(7), 111.6);
+    const double bookingBalance = value("select balance_amount from booking_master where booking_id = 7").toDouble();
+    EXPECT_EQ(bookingBalance, 0.1);
+    click(screen->cmdStartOver);
+    QCoreApplication::processEvents();
+
+    // The pending booking becomes the invoice: it owes the total less the deposits.
+    click(screen->lbInv_Ref_No);
+    QCoreApplication::processEvents();
+    QPointer<frmPendingBookingMasterList> pending = frmPendingBookingMasterList::existing();
+    ASSERT_NE(pending, nullptr);
+    EXPECT_TRUE(pending->isVisible());
+    ASSERT_EQ(pending->lbPendingBookingList->ListCount(), 1);
+    clickRow(pending->lbPendingBookingList, 0, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pending.isNull() || !pending->isVisible());
+    ASSERT_EQ(screen->lbInv_Ref_No->text(), "7");
+    EXPECT_EQ(screen->lbTotalAmt->text(), "111.70");
+    EXPECT_EQ(screen->lbBalanceAmt->text(), ".10");
+
+    // Check out: the deposits carried over, the rest paid by Visa.
+    runWithModals({answer("Do you confirm to create this invoice now ?", "Confirm"),
+                   answer("The deposit amount from this booking will be transfer to this invoice and create receipt.",
+                          "Confirm"),
+                   pay(&frmPayment::lbVisa_Card, "0.10"),
+                   answer("Do you want to print the invoice with receipt now ?", "Cancel")},
+                  [&] { click(screen->cmdCheckOut); });
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(screen->lbBalanceAmt->text(), ".00");
+    const double balance = invoiceColumn(1000, "balance_amount");
+    EXPECT_TRUE(balance == 0.0 && !std::signbit(balance)) << QString::number(balance, 'g', 17).toStdString();
+    EXPECT_EQ(invoiceColumn(1000, "paid_FC_amount"), 111.7);
+    EXPECT_EQ(modDBE::getBooking_Remain_Deposit(7), 0);
+    EXPECT_EQ(value("select group_concat(x) from (select receipt_FC_amount || ':' || balance_fc_amount as x from "
+                    "receipt_master where receipt_to_code = 'INV1000' order by receipt_identity)")
+                  .toString(),
+              "50.0:61.7,61.6:0.1,0.1:0.0");
 }
