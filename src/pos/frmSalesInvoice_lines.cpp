@@ -124,7 +124,7 @@ bool frmSalesInvoice::lbInv_Detail_KeyDown(QKeyEvent* key)
             lbBalanceAmt->setText(lbTotalAmt->text());
             if (!lbInv_Ref_No->text().isEmpty()) {
                 const double deposit = modDBE::getBooking_Remain_Deposit(numberIn(lbInv_Ref_No));
-                lbBalanceAmt->setText(modGlobal::plainNumberText(amountIn(lbTotalAmt) - deposit));
+                lbBalanceAmt->setText(modGlobal::plainNumberText(modGlobal::roundMoney(amountIn(lbTotalAmt) - deposit)));
             }
         }
         return false;

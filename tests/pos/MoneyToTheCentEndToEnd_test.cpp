@@ -4,6 +4,8 @@
 #include "backoffice/frmPendingBookingMasterList.h"
 #include "data/BookingTestData.h"
 #include "data/modDBE_receipt.h"
+#include "pos/frmCreditDebitMemo.h"
+#include "pos/frmRefundItem.h"
 
 #include <QLineEdit>
 #include <cmath>
@@ -226,4 +228,59 @@ TEST_F(MoneyToTheCentEndToEndTest, ADepositCarriedFromABookingThenTheRestPaidEnd
                     "receipt_master where receipt_to_code = 'INV1000' order by receipt_identity)")
                   .toString(),
               "50.0:61.7,61.6:0.1,0.1:0.0");
+}
+
+TEST_F(MoneyToTheCentEndToEndTest, ARefundAfterASplitPaymentIsSettledByADebitMemoToExactlyZero)
+{
+    // 111.70 paid as 50 cash + 61.70 Visa.
+    scanOne("BC3001");
+    scanOne("BC3002");
+    ASSERT_EQ(screen->lbTotalAmt->text(), "111.70");
+    checkOutPaying(true, &frmPayment::lbCash, "50");
+    checkOutPaying(false, &frmPayment::lbVisa_Card, "61.70");
+    ASSERT_EQ(screen->lbBalanceAmt->text(), ".00");
+
+    // The 0.10 line refunded: its row picked, Delete, one unit in the refund window.
+    ListBox* lines = screen->lbInv_Detail;
+    int row = -1;
+    for (int r = 0; r < lines->ListCount(); ++r)
+        if (lines->Cell(r, 4) == "3002")
+            row = r;
+    ASSERT_GE(row, 0);
+    clickRow(lines, row, false);
+    QTest::keyClick(lines, Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    QPointer<frmRefundItem> refund = frmRefundItem::existing();
+    ASSERT_NE(refund, nullptr);
+    EXPECT_TRUE(refund->isVisible());
+    type(refund->txtReturnQty, "1");
+    click(refund->cmdRefund);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(refund.isNull() || !refund->isVisible());
+    EXPECT_EQ(screen->lbTotalAmt->text(), "111.60");
+    EXPECT_EQ(screen->lbBalanceAmt->text(), "-.10");
+    EXPECT_EQ(invoiceColumn(1000, "balance_amount"), -0.1);
+
+    // The 0.10 given back: a debit memo of 0.10 settles the invoice.
+    click(screen->cmdDebitCredit);
+    QCoreApplication::processEvents();
+    QPointer<frmCreditDebitMemo> memo = frmCreditDebitMemo::existing();
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isVisible());
+    QTest::keyClick(memo->pmTypeName, Qt::Key_Down);
+    ASSERT_EQ(memo->pmTypeName->Text(), "Debit");
+    type(memo->txtAdjustAmount, "0.10");
+    runWithModals({answer("Are you confirm to process ?", "Process"), answer("Process compete", "ok"),
+                   answer("Do you want to print the credit/debit memo ?", "Cancel")},
+                  [&] { click(memo->cmdProcess); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(memo.isNull() || !memo->isVisible());
+
+    EXPECT_EQ(screen->lbBalanceAmt->text(), ".00");
+    const double balance = invoiceColumn(1000, "balance_amount");
+    EXPECT_TRUE(balance == 0.0 && !std::signbit(balance)) << QString::number(balance, 'g', 17).toStdString();
+    EXPECT_EQ(invoiceColumn(1000, "paid_FC_amount"), 111.6);
+    EXPECT_EQ(value("select adj_document_bal_amount from AR_Adjustment_master where adj_document_type = 'Debit'")
+                  .toDouble(),
+              0.0);
 }
