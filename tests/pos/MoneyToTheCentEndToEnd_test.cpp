@@ -2,7 +2,9 @@
 // paid in full shows ".00" (never "-.00") and stores a balance of exactly 0.
 #include "EndToEndFixture.h"
 #include "backoffice/frmPendingBookingMasterList.h"
+#include "backoffice/frmTaxGroupList.h"
 #include "data/BookingTestData.h"
+#include "data/TaxTestData.h"
 #include "data/modDBE_receipt.h"
 #include "pos/frmCreditDebitMemo.h"
 #include "pos/frmRefundItem.h"
@@ -283,4 +285,43 @@ TEST_F(MoneyToTheCentEndToEndTest, ARefundAfterASplitPaymentIsSettledByADebitMem
     EXPECT_EQ(value("select adj_document_bal_amount from AR_Adjustment_master where adj_document_type = 'Debit'")
                   .toDouble(),
               0.0);
+}
+
+// 6.66 taxed 13 % then 19.5 % on the running amount: the tax is 2.333331, a third of a cent over.
+TEST_F(MoneyToTheCentEndToEndTest, CompoundTaxEndingInAThirdOfACentIsPaidToExactlyZero)
+{
+    testdata::addGroup(testdata::group(1000, "State and city", 32.5),
+                       {testdata::member(1, "State", 13), testdata::member(2, "City", 19.5)});
+    modDataType::Item_Master_Structure item = itemtest::makeItem(3005, "2");
+    item.sellingPrice = 6.66;
+    ASSERT_EQ(modDBE::Insert_Item_Master_WithOut_Image(item), 1);
+    scanOne("BC3005");
+
+    // "Apply Tax": the group picked with a double click in its list.
+    click(screen->cmdTaxChange);
+    QCoreApplication::processEvents();
+    QPointer<frmTaxGroupList> groups = frmTaxGroupList::existing();
+    ASSERT_NE(groups, nullptr);
+    ListBox* list = groups->lbTaxGroupList;
+    int row = -1;
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (list->Cell(r, 0) == "1000")
+            row = r;
+    ASSERT_GE(row, 0);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 1)).center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(groups.isNull() || !groups->isVisible());
+    EXPECT_EQ(screen->lbTaxAmt->text(), "2.33");
+    ASSERT_EQ(screen->lbTotalAmt->text(), "8.99");
+
+    checkOutPaying(true, &frmPayment::lbCash, "7");
+    EXPECT_EQ(screen->lbBalanceAmt->text(), "1.99");
+    checkOutPaying(false, &frmPayment::lbVisa_Card, "1.99");
+
+    EXPECT_EQ(screen->lbBalanceAmt->text(), ".00");
+    const double balance = invoiceColumn(1000, "balance_amount");
+    EXPECT_TRUE(balance == 0.0 && !std::signbit(balance)) << QString::number(balance, 'g', 17).toStdString();
+    EXPECT_EQ(invoiceColumn(1000, "sales_inv_FC_tax_amount"), 2.33);
+    EXPECT_EQ(invoiceColumn(1000, "sales_inv_total_amount"), 8.99);
+    EXPECT_EQ(invoiceColumn(1000, "paid_FC_amount"), 8.99);
 }
