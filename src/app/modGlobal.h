@@ -24,6 +24,14 @@ int ShowMessageDialog(bool actionShown, bool cancelShown, bool alternateShown,
 
 // Money text: ".50", "-.50", "1234.57"; point as decimal mark whatever the locale.
 QString getRoundedAndFormatedWith2DigitString(double amount);
+// Money: the amount rounded to cents, half a cent away from zero. The amount is read as the
+// 15-digit decimal it was written as, so 1.005 (held as 1.00499999... in binary) gives 1.01 and
+// 111.6 - 50 - 61.6 gives 0. The result is the double nearest to the cents, never -0. Every amount
+// the program computes and stores goes through it.
+double roundMoney(double amount);
+// Whole cents of a non-negative finite amount, half a cent rounded up; -1 when the amount is too
+// large for whole cents of a double.
+qint64 moneyCents(double absAmount);
 // Every apostrophe becomes a blank, then outer white space is trimmed.
 QString EscapeSQLDataWithTrim(const QString& text);
 // A pattern for "like ? escape '\'" that finds the text anywhere, its own % and _ taken literally.

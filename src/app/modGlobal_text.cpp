@@ -9,40 +9,6 @@ namespace modGlobal {
 
 namespace {
 
-// Whole cents of a non-negative finite amount, a half cent rounded up; -1 when the amount is
-// too large for whole cents. The amount is read as the 15-digit decimal it was written as, so
-// 1.005 (held as 1.00499999... in binary) gives 101 cents and sums like 0.1 + 0.2 give 30.
-qint64 roundedCents(double absAmount)
-{
-    if (absAmount == 0.0)
-        return 0;
-    // "d.dddddddddddddde+XX": 15 significant digits
-    const QString sci = QString::number(absAmount, 'e', 14);
-    const qsizetype e = sci.indexOf(QLatin1Char('e'));
-    QString mantissa = sci.left(e);
-    mantissa.remove(QLatin1Char('.'));
-    const qint64 digits = mantissa.toLongLong();
-    const int exponent = sci.mid(e + 1).toInt();
-    // value = digits * 10^(exponent - 14); cents = value * 100 = digits * 10^(exponent - 12)
-    const int shift = exponent - 12;
-    if (shift >= 0) {
-        if (shift > 3)
-            return -1;
-        qint64 c = digits;
-        for (int i = 0; i < shift; ++i)
-            c *= 10;
-        return c;
-    }
-    if (-shift > 18)
-        return 0;
-    qint64 divisor = 1;
-    for (int i = 0; i < -shift; ++i)
-        divisor *= 10;
-    const qint64 q = digits / divisor;
-    const qint64 r = digits % divisor;
-    return r * 2 >= divisor ? q + 1 : q;
-}
-
 int clampField(double value, int low, int high)
 {
     if (!(value >= low))  // NaN as well
@@ -61,7 +27,7 @@ QString getRoundedAndFormatedWith2DigitString(double amount)
     if (!std::isfinite(absAmount))
         return sign + QStringLiteral(".00");
 
-    const qint64 c = roundedCents(absAmount);
+    const qint64 c = moneyCents(absAmount);
     QString digits;
     if (c >= 0) {
         const qint64 whole = c / 100;

@@ -56,7 +56,8 @@ void storeHeader(const HeaderWriters& w, int documentId)
 
 void setBalance(double balance)
 {
-    frmSalesInvoice::instance()->lbBalanceAmt->setText(modGlobal::getRoundedAndFormatedWith2DigitString(balance));
+    frmSalesInvoice::instance()->lbBalanceAmt->setText(
+        modGlobal::getRoundedAndFormatedWith2DigitString(modGlobal::roundMoney(balance)));
 }
 
 }  // namespace

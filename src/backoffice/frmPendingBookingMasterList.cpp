@@ -86,7 +86,7 @@ void frmPendingBookingMasterList::ProcessPendingListSelect()
     frmSalesInvoice* screen = frmSalesInvoice::instance();
     const double total = modGlobal::leadingNumber(screen->lbTotalAmt->text());
     const double paid = modDBE::getBooking_Master_Paid_Amount(DbeSupport::wholeNumber(bookingId));
-    screen->lbBalanceAmt->setText(modGlobal::getRoundedAndFormatedWith2DigitString(total - paid));
+    screen->lbBalanceAmt->setText(modGlobal::getRoundedAndFormatedWith2DigitString(modGlobal::roundMoney(total - paid)));
 }
 
 void frmPendingBookingMasterList::lbPendingBookingList_DoubleClick()

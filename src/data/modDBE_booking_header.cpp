@@ -6,6 +6,7 @@
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
 #include "data/RowWriter.h"
+#include "data/MoneyAmounts.h"
 
 using modDataType::Bkg_Master;
 
@@ -30,6 +31,17 @@ int updateHeader(int bookingId, const QString& setClause, QVariantList values, c
     const QString sql =
         QStringLiteral("update booking_master set %1 where Booking_Id = ?%2").arg(setClause).arg(values.size());
     return DbeSupport::updateCounted(kCountById, bookingId, sql, values, tag, StatementLine::Yes, StatementLine::Yes);
+}
+
+// Adds a signed amount to money columns of the header, the sums rounded to cents.
+int addMoney(int bookingId, const QStringList& columns, double amount, const QString& tag)
+{
+    return DbeSupport::addMoney(
+        "booking_master", "Booking_Id", bookingId, columns, amount,
+        [&](const QString& setClause, const QVariantList& values) {
+            return updateHeader(bookingId, setClause, values, tag);
+        },
+        tag);
 }
 
 // One column of the header for a read: true with the value when found; false when missing
@@ -67,6 +79,7 @@ int Insert_Booking_Master(Bkg_Master b)
                             + num(b.Booking_Tax_Percent) + QStringLiteral(", Tax Amt:")
                             + num(b.Booking_FC_Tax_Amount));
 
+    MoneyAmounts::round(b);
     const RowWriter::Values row = {
         {"Booking_No", b.Booking_No.Get()},
         {"Booking_Date", date},
@@ -115,6 +128,7 @@ int Insert_Booking_Master(Bkg_Master b)
 
 int Update_Booking_Master(Bkg_Master b)
 {
+    MoneyAmounts::round(b);
     static const QString tag = QStringLiteral("moddbe.Update_Booking_Master()");
     SqlConnection& db = App::RSysDB();
     const auto clean = modGlobal::EscapeSQLDataWithTrim;
@@ -148,26 +162,26 @@ int Update_Booking_Master(Bkg_Master b)
 
 int Update_Booking_Master_SubTotal(int bookingId, double amount)
 {
-    return updateHeader(bookingId, QStringLiteral("Booking_SubTotal = ?1, Booking_FC_SubTotal = ?1"), {amount},
+    return updateHeader(bookingId, QStringLiteral("Booking_SubTotal = ?1, Booking_FC_SubTotal = ?1"), {modGlobal::roundMoney(amount)},
                         fnTag("Update_Booking_Master_SubTotal"));
 }
 
 int Update_Booking_Master_Disc_Amount(int bookingId, double amount)
 {
-    return updateHeader(bookingId, QStringLiteral("Booking_Disc_Amount = ?1, booking_FC_Disc_Amount = ?1"), {amount},
+    return updateHeader(bookingId, QStringLiteral("Booking_Disc_Amount = ?1, booking_FC_Disc_Amount = ?1"), {modGlobal::roundMoney(amount)},
                         fnTag("Update_Booking_Master_Disc_Amount"));
 }
 
 int Update_Booking_Master_Tax_Amount(int bookingId, double amount)
 {
-    return updateHeader(bookingId, QStringLiteral("Booking_Tax_Amount = ?1, Booking_FC_Tax_Amount = ?1"), {amount},
+    return updateHeader(bookingId, QStringLiteral("Booking_Tax_Amount = ?1, Booking_FC_Tax_Amount = ?1"), {modGlobal::roundMoney(amount)},
                         fnTag("Update_Booking_Master_Tax_Amount"));
 }
 
 int Update_Booking_Master_Total_Amount(int bookingId, double amount)
 {
     return updateHeader(bookingId, QStringLiteral("Booking_Total_Amount = ?1, Booking_FC_Total_Amount = ?1"),
-                        {amount}, fnTag("Update_Booking_Master_Total_Amount"));
+                        {modGlobal::roundMoney(amount)}, fnTag("Update_Booking_Master_Total_Amount"));
 }
 
 int Update_Booking_Master_Disc_Percent(int bookingId, double rate)
@@ -184,7 +198,7 @@ int Update_Booking_Master_Tax_Percent(int bookingId, double rate)
 
 int Update_Booking_Master_Balance_Amount(int bookingId, double amount)
 {
-    return updateHeader(bookingId, QStringLiteral("Balance_Amount = ?1"), {amount},
+    return updateHeader(bookingId, QStringLiteral("Balance_Amount = ?1"), {modGlobal::roundMoney(amount)},
                         fnTag("Update_Booking_Master_Balance_Amount"));
 }
 
@@ -216,8 +230,8 @@ int Update_Booking_Master_Customer_Code_And_Name(int bookingId, int customerId, 
 
 int Update_Booking_Master_Adjust_BalanceAmount(int bookingId, double amount)
 {
-    const int result = updateHeader(bookingId, QStringLiteral("Balance_Amount = coalesce(Balance_Amount, 0) + ?1"),
-                                    {amount}, fnTag("Update_Booking_Master_Adjust_BalanceAmount"));
+    const int result = addMoney(bookingId, {QStringLiteral("Balance_Amount")}, amount,
+                                fnTag("Update_Booking_Master_Adjust_BalanceAmount"));
     if (result == 1)
         modGlobal::WriteLog(QStringLiteral("modDBE.Update_Booking_Master_Adjust_BalanceAmount:"),
                             QStringLiteral("Booking_Master_ID:") + QString::number(bookingId)
@@ -228,10 +242,8 @@ int Update_Booking_Master_Adjust_BalanceAmount(int bookingId, double amount)
 int Update_Booking_Master_Adjust_Paid_Amount(int bookingId, double amount)
 {
     // Each column moves from its own stored value, so a difference between the twins stays.
-    const int result = updateHeader(
-        bookingId,
-        QStringLiteral("Paid_Amount = coalesce(Paid_Amount, 0) + ?1, Paid_FC_Amount = coalesce(Paid_FC_Amount, 0) + ?1"),
-        {amount}, fnTag("Update_Booking_Master_Adjust_Paid_Amount"));
+    const int result = addMoney(bookingId, {QStringLiteral("Paid_Amount"), QStringLiteral("Paid_FC_Amount")}, amount,
+                                fnTag("Update_Booking_Master_Adjust_Paid_Amount"));
     if (result == 1)
         modGlobal::WriteLog(QStringLiteral("modDBE.Update_Booking_Master_Adjust_Paid_Amount:"),
                             QStringLiteral("Booking_Master_ID:") + QString::number(bookingId)

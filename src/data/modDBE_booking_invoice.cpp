@@ -7,6 +7,7 @@
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
 #include "data/modDBE_stock.h"
+#include "data/MoneyAmounts.h"
 
 #include <vector>
 
@@ -152,6 +153,7 @@ int readInvoiceHeaderFromBooking(const QString& bookingCode, InvoiceFromBookingH
 
 int Update_Invoiced_Booking_Detail(Sales_Inv_Detail line)
 {
+    MoneyAmounts::round(line);
     static const QString tag = QStringLiteral("modDBE.Update_Invoiced_Booking_Detail()");
     const QString now = modGlobal::toSqlDateTime(modGlobal::nowSeconds());
     return DbeSupport::updateCounted(

@@ -7,6 +7,7 @@
 #include "data/DbeSupport.h"
 #include "data/RowWriter.h"
 #include "data/modDBE_booking_internal.h"
+#include "data/MoneyAmounts.h"
 
 using modDataType::Bkg_Detail;
 
@@ -49,6 +50,7 @@ int Insert_Booking_Detail(Bkg_Detail d)
     SqlTransaction tx(db);
     if (!tx.started())
         return RowWriter::fail(db, tag);
+    MoneyAmounts::round(d);
     const RowWriter::Values row = {
         {"Booking_Dtl_ID", d.Booking_Dtl_ID},
         {"Booking_No", d.Booking_No.Get()},

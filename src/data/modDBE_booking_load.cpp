@@ -93,7 +93,7 @@ int readBookingScreenHeader(int bookingId, BookingScreenHeader& h)
     h.lbDiscAmt = money(r.doubleAt(QStringLiteral("booking_FC_Disc_Amount")));
     h.lbSubTotal = money(r.doubleAt(QStringLiteral("Booking_FC_SubTotal")));
     h.lbTotalAmt = money(r.doubleAt(QStringLiteral("Booking_FC_Total_Amount")));
-    h.lbBalanceAmt = money(r.doubleAt(QStringLiteral("Balance_Amount")));
+    h.lbBalanceAmt = money(modGlobal::roundMoney(r.doubleAt(QStringLiteral("Balance_Amount"))));
     h.lbTaxAmt = money(r.doubleAt(QStringLiteral("Booking_FC_Tax_Amount")));
     h.lbDiscRate = money(r.doubleAt(QStringLiteral("Booking_Disc_Percent")));
     const QString employee = r.textAt(QStringLiteral("Employee_ID"));

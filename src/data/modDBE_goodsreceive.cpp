@@ -9,6 +9,7 @@
 #include "data/modDBE_item.h"
 #include "data/modDBE_purchase_updates.h"
 #include "data/modDBE_stock.h"
+#include "data/MoneyAmounts.h"
 
 namespace modDBE {
 
@@ -18,6 +19,7 @@ using modDataType::Goods_Receive_Detail_Structure;
 
 int Insert_Goods_Receive_Detail(Goods_Receive_Detail_Structure g)
 {
+    MoneyAmounts::round(g);
     const QString tag = QStringLiteral("modDBE.Insert_Goods_Receive_Detail()");
     SqlConnection& db = App::RSysDB();
     if (g.grn_dtl_id == 0)

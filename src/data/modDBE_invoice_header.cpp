@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
+#include "data/MoneyAmounts.h"
 
 #include <QVariantList>
 
@@ -82,6 +83,17 @@ QString fnTag(const char* name)
     return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
 }
 
+// Adds a signed amount to money columns of the header, the sums rounded to cents.
+int addMoney(int invoiceId, const QStringList& columns, double amount, const QString& tag)
+{
+    return DbeSupport::addMoney(
+        "sales_invoice_master", "Sales_Inv_Id", invoiceId, columns, amount,
+        [&](const QString& setClause, const QVariantList& values) {
+            return updateHeader(invoiceId, setClause, values, tag);
+        },
+        tag);
+}
+
 }  // namespace
 
 // ---- header -------------------------------------------------------------------------------------
@@ -118,6 +130,7 @@ int Insert_Sale_Inv_Master(Sales_Inv invoice)
         return 0;
     }
 
+    MoneyAmounts::round(invoice);
     SqlStatement q = db.prepare(QStringLiteral(
         "INSERT INTO Sales_Invoice_Master (Sales_Inv_No, Sales_Inv_Date, Company_Prefix, Branch_Prefix, "
         "Documnet_Prefix, Sales_Inv_Id, Customer_Code, Customer_Name, Payment_Terms, Payment_Type, "
@@ -192,15 +205,14 @@ double getSalesInvoiceMaster_PaidAmount(int invoiceId)
 
 int Update_Sales_Invoice_Master_Adjust_BalanceAmount(int invoiceId, double amount)
 {
-    return updateHeader(invoiceId, QStringLiteral("Balance_Amount = coalesce(Balance_Amount, 0) + ?1"), {amount},
-                        fnTag("Update_Sales_Invoice_Master_Adjust_BalanceAmount"));
+    const QString tag = fnTag("Update_Sales_Invoice_Master_Adjust_BalanceAmount");
+    return addMoney(invoiceId, {QStringLiteral("Balance_Amount")}, amount, tag);
 }
 
 int Update_Sales_Invoice_Master_Adjust_Paid_Amount(int invoiceId, double amount)
 {
-    const int result = updateHeader(invoiceId,
-                                    QStringLiteral("Paid_Amount = coalesce(Paid_Amount, 0) + ?1, Paid_FC_Amount = coalesce(Paid_FC_Amount, 0) + ?1"),
-                                    {amount}, fnTag("Update_Sales_Invoice_Master_Adjust_Paid_Amount"));
+    const int result = addMoney(invoiceId, {QStringLiteral("Paid_Amount"), QStringLiteral("Paid_FC_Amount")}, amount,
+                                fnTag("Update_Sales_Invoice_Master_Adjust_Paid_Amount"));
     if (result == 1)
         modGlobal::WriteLog(QStringLiteral("modDBE.Update_Sales_Invoice_Master_Adjust_Paid_Amount:"),
                             QStringLiteral("Invoice ID:") + QString::number(invoiceId)
@@ -213,19 +225,19 @@ int Update_Sales_Invoice_Master_Adjust_Paid_Amount(int invoiceId, double amount)
 int Update_Sales_Invoice_Master_Disc_Amount(int invoiceId, double amount)
 {
     return updateHeader(invoiceId, QStringLiteral("Sales_Inv_Disc_Amount = ?1, Sales_Inv_FC_Disc_Amount = ?1"),
-                        {amount}, fnTag("Update_Sales_Invoice_Master_Disc_Amount"));
+                        {modGlobal::roundMoney(amount)}, fnTag("Update_Sales_Invoice_Master_Disc_Amount"));
 }
 
 int Update_Sales_Invoice_Master_Tax_Amount(int invoiceId, double amount)
 {
     return updateHeader(invoiceId, QStringLiteral("Sales_Inv_Tax_Amount = ?1, Sales_Inv_FC_Tax_Amount = ?1"),
-                        {amount}, fnTag("Update_Sales_Invoice_Master_Tax_Amount"));
+                        {modGlobal::roundMoney(amount)}, fnTag("Update_Sales_Invoice_Master_Tax_Amount"));
 }
 
 int Update_Sales_Invoice_Master_Total_Amount(int invoiceId, double amount)
 {
     return updateHeader(invoiceId, QStringLiteral("Sales_Inv_Total_Amount = ?1, Sales_Inv_FC_Total_Amount = ?1"),
-                        {amount}, fnTag("Update_Sales_Invoice_Master_Total_Amount"));
+                        {modGlobal::roundMoney(amount)}, fnTag("Update_Sales_Invoice_Master_Total_Amount"));
 }
 
 int Update_Sales_Invoice_Master_Disc_Percent(int invoiceId, double percent)
@@ -242,7 +254,7 @@ int Update_Sales_Invoice_Master_Tax_Percent(int invoiceId, double percent)
 
 int Update_Sales_Invoice_Master_Balance_Amount(int invoiceId, double amount)
 {
-    return updateHeader(invoiceId, QStringLiteral("Balance_Amount = ?1"), {amount},
+    return updateHeader(invoiceId, QStringLiteral("Balance_Amount = ?1"), {modGlobal::roundMoney(amount)},
                         fnTag("Update_Sales_Invoice_Master_Balance_Amount"));
 }
 
@@ -301,16 +313,37 @@ int rewriteTotals(const Sales_Inv& invoice, const QString& balanceClause, const 
 
 int Update_Sales_Inovice_Master_After_Refund(Sales_Inv invoice)
 {
+    MoneyAmounts::round(invoice);
     return rewriteTotals(invoice, QStringLiteral("Balance_Amount = ?11"), {invoice.Balance_Amount},
                          fnTag("Update_Sales_Inovice_Master_After_Refund"));
 }
 
 int Update_Sales_Invoice_Master_After_Sales_Inv_Detail_Adjust(Sales_Inv invoice)
 {
-    // Every right-hand side sees the row as it was, so the stored FC total here is the old one.
-    return rewriteTotals(invoice,
-                         QStringLiteral("Balance_Amount = coalesce(Balance_Amount, 0) + (?10 - coalesce(Sales_Inv_FC_Total_Amount, 0))"), {},
-                         fnTag("Update_Sales_Inovice_Master_After_Sales_Inv_Detail_Adjust"));
+    MoneyAmounts::round(invoice);
+    // The balance moves by the change of the FC total, read from the row as it was before.
+    const QString tag = fnTag("Update_Sales_Inovice_Master_After_Sales_Inv_Detail_Adjust");
+    SqlConnection& db = App::RSysDB();
+    SqlTransaction tx(db);
+    QString balanceClause =
+        QStringLiteral("Balance_Amount = coalesce(Balance_Amount, 0) + (?10 - coalesce(Sales_Inv_FC_Total_Amount, 0))");
+    QVariantList extra;
+    {
+        SqlStatement q = db.prepare(QStringLiteral("select coalesce(Balance_Amount, 0), "
+                                                   "coalesce(Sales_Inv_FC_Total_Amount, 0) from sales_invoice_master "
+                                                   "where Sales_Inv_Id = ?1"));
+        q.bind(1, invoice.Sales_Inv_Id);
+        if (q.next()) {
+            balanceClause = QStringLiteral("Balance_Amount = ?11");
+            extra << modGlobal::roundMoney(q.doubleAt(0) + (invoice.Sales_Inv_FC_Total_Amount - q.doubleAt(1)));
+        }
+    }
+    const int result = rewriteTotals(invoice, balanceClause, extra, tag);
+    if (result == 0 && tx.started() && !tx.commit()) {
+        db.logError(tag);
+        return -1;
+    }
+    return result;
 }
 
 }  // namespace modDBE

@@ -5,6 +5,7 @@
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
 #include "data/modDBE_booking.h"
+#include "data/MoneyAmounts.h"
 
 using modDataType::Sales_Inv_Detail;
 
@@ -72,6 +73,7 @@ int Insert_Sale_Inv_Detail(Sales_Inv_Detail line)
         db.logError(tag);
         return -1;
     }
+    MoneyAmounts::round(line);
     SqlStatement q = db.prepare(QStringLiteral(
         "INSERT INTO Sales_Invoice_Detail (Sales_Inv_Dtl_ID, Sales_Inv_No, Item_No, Item_Name, item_Rent_Flag, "
         "Unit_Code, Unit_Name, Unit_Qty, Sales_Inv_Qty, Sales_Inv_Rent_Start_Date, Sales_Inv_Rent_End_Date, "

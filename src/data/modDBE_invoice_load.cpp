@@ -95,7 +95,8 @@ int readSalesInvoiceScreenHeader(int invoiceId, SalesInvoiceScreenHeader& h)
     h.lbDiscAmt = money(r.doubleAt(QStringLiteral("Sales_Inv_FC_Disc_Amount")));
     h.lbSubTotal = money(r.doubleAt(QStringLiteral("Sales_Inv_FC_SubTotal")));
     h.lbTotalAmt = money(r.doubleAt(QStringLiteral("Sales_Inv_FC_Total_Amount")));
-    h.lbBalanceAmt = money(r.doubleAt(QStringLiteral("Balance_Amount")));
+    // A balance stored before amounts were kept to cents may lie a hair below 0.
+    h.lbBalanceAmt = money(modGlobal::roundMoney(r.doubleAt(QStringLiteral("Balance_Amount"))));
     h.lbTaxAmt = money(r.doubleAt(QStringLiteral("Sales_Inv_FC_Tax_Amount")));
     h.lbDiscRate = money(r.doubleAt(QStringLiteral("Sales_Inv_Disc_Percent")));
     h.lbCurrency = r.textAt(QStringLiteral("Currency_Symbol"));

@@ -5,6 +5,7 @@
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
 #include "data/RowWriter.h"
+#include "data/MoneyAmounts.h"
 
 using modDataType::LPO_Master_Structure;
 
@@ -29,6 +30,7 @@ int Insert_LPO_Master(LPO_Master_Structure o)
                             + num(o.balance_amount) + QStringLiteral(", Tax Rate:") + num(o.LPO_taxRate)
                             + QStringLiteral(", Tax Amt:") + num(o.LPO_TaxAmount));
 
+    MoneyAmounts::round(o);
     const RowWriter::Values row = {
         {"LPO_NO", o.LPO_No.Get()},
         {"Company_Prefix", o.Company_Prefix.Get()},
@@ -74,6 +76,7 @@ int Insert_LPO_Master(LPO_Master_Structure o)
 
 int Update_PO_Master(LPO_Master_Structure o)
 {
+    MoneyAmounts::round(o);
     SqlConnection& db = App::RSysDB();
     const auto clean = modGlobal::EscapeSQLDataWithTrim;
     const QString now = modGlobal::toSqlDateTime(modGlobal::nowSeconds());

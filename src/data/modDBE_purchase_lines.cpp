@@ -5,6 +5,7 @@
 #include "app/modGlobal.h"
 #include "data/DbeSupport.h"
 #include "data/RowWriter.h"
+#include "data/MoneyAmounts.h"
 
 using modDataType::LPO_Detail_Structure;
 
@@ -29,6 +30,7 @@ int Insert_LPO_Detail(LPO_Detail_Structure d)
                             + QStringLiteral(", Disc Rate:") + num(d.LPO_item_discount_percent)
                             + QStringLiteral(", Disc amt:") + num(d.LPO_FC_item_discount_amount));
 
+    MoneyAmounts::round(d);
     const RowWriter::Values row = {
         {"lpo_detail_id", d.lpo_detail_id},
         {"lpo_no", d.LPO_No.Get()},

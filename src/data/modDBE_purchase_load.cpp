@@ -51,7 +51,7 @@ int readPOScreenHeader(int orderId, POScreenHeader& h)
     h.lbDiscRate = money(r.doubleAt(QStringLiteral("lpo_discount_percent")));
     h.lbDiscAmt = money(r.doubleAt(QStringLiteral("lpo_fc_discount_amount")));
     h.lbTotalAmt = money(r.doubleAt(QStringLiteral("LPO_fc_total_Amount")));
-    h.lbBalanceAmt = money(r.doubleAt(QStringLiteral("balance_amount")));
+    h.lbBalanceAmt = money(modGlobal::roundMoney(r.doubleAt(QStringLiteral("balance_amount"))));
     h.lbCurrency = r.textAt(QStringLiteral("currency_symbol"));
     return 1;
 }

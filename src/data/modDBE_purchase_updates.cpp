@@ -101,6 +101,22 @@ int setHeader(const char* tag, int orderId, const char* setClause, const QVarian
                         values);
 }
 
+// Adds a signed amount to a money column of the header, the sum rounded to cents.
+int addMoney(const char* tag, int orderId, const char* column, double amount)
+{
+    const QString tagText = QString::fromLatin1(tag);
+    return DbeSupport::addMoney(
+        "LPO_master", "LPO_identity", orderId, {QString::fromLatin1(column)}, amount,
+        [&](const QString& setClause, const QVariantList& values) {
+            return updateOneRow(tagText, "LPO_master", "LPO_identity", orderId,
+                                QStringLiteral("update LPO_master set %1 where LPO_identity = ?%2")
+                                    .arg(setClause)
+                                    .arg(values.size() + 1),
+                                values);
+        },
+        tagText);
+}
+
 QVariant header(int orderId, const char* column, const char* tag, const QVariant& fallback)
 {
     return readOneColumn(QString::fromLatin1(tag), "LPO_master", "LPO_identity", orderId, column, fallback, fallback);
@@ -181,24 +197,24 @@ int Refresh_Item_Master_Purchase_Order_Qty(int itemId)
 
 int Update_PO_Master_SubTotal(int orderId, double value)
 {
-    return setHeader("modDBE.Update_PO_Master_SubTotal()", orderId, "lpo_subtotal = ?1, lpo_fc_subtotal = ?1", {value});
+    return setHeader("modDBE.Update_PO_Master_SubTotal()", orderId, "lpo_subtotal = ?1, lpo_fc_subtotal = ?1", {modGlobal::roundMoney(value)});
 }
 
 int Update_PO_Master_Disc_Amount(int orderId, double value)
 {
     return setHeader("modDBE.Update_PO_Master_Disc_Amount()", orderId,
-                     "lpo_discount_amount = ?1, lpo_fc_discount_amount = ?1", {value});
+                     "lpo_discount_amount = ?1, lpo_fc_discount_amount = ?1", {modGlobal::roundMoney(value)});
 }
 
 int Update_PO_Master_Tax_Amount(int orderId, double value)
 {
-    return setHeader("modDBE.Update_PO_Master_Tax_Amount()", orderId, "LPO_TaxAmount = ?1", {value});
+    return setHeader("modDBE.Update_PO_Master_Tax_Amount()", orderId, "LPO_TaxAmount = ?1", {modGlobal::roundMoney(value)});
 }
 
 int Update_PO_Master_Total_Amount(int orderId, double value)
 {
     return setHeader("modDBE.Update_PO_Master_Total_Amount()", orderId,
-                     "LPO_total_amount = ?1, LPO_fc_total_Amount = ?1", {value});
+                     "LPO_total_amount = ?1, LPO_fc_total_Amount = ?1", {modGlobal::roundMoney(value)});
 }
 
 int Update_PO_Master_Disc_Percent(int orderId, double value)
@@ -213,7 +229,7 @@ int Update_PO_Master_Tax_Percent(int orderId, double value)
 
 int Update_PO_Master_Balance_amount(int orderId, double value)
 {
-    return setHeader("modDBE.Update_PO_Master_Balance_amount()", orderId, "balance_amount = ?1", {value});
+    return setHeader("modDBE.Update_PO_Master_Balance_amount()", orderId, "balance_amount = ?1", {modGlobal::roundMoney(value)});
 }
 
 int Update_PO_Master_TaxCode(int orderId, const QString& value)
@@ -234,14 +250,12 @@ int Update_PO_Master_Comments(int orderId, const QString& value)
 
 int Update_PO_Master_Paid_To_Vendor_Amount_Adjust(int orderId, double amount)
 {
-    return setHeader("modDBE.Update_PO_Master_Paid_To_Vendor_Amount_Adjust()", orderId,
-                     "paid_To_Vendor_Amt = coalesce(paid_To_Vendor_Amt, 0) + ?1", {amount});
+    return addMoney("modDBE.Update_PO_Master_Paid_To_Vendor_Amount_Adjust()", orderId, "paid_To_Vendor_Amt", amount);
 }
 
 int Update_PO_Master_Balance_amount_Adjust(int orderId, double amount)
 {
-    return setHeader("modDBE.Update_PO_Master_Balance_amount_Adjust()", orderId,
-                     "balance_amount = coalesce(balance_amount, 0) + ?1", {amount});
+    return addMoney("modDBE.Update_PO_Master_Balance_amount_Adjust()", orderId, "balance_amount", amount);
 }
 
 // ---- header lookups ----------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "data/DbeSupport.h"
 #include "data/RowWriter.h"
 #include "data/modDBE_receipt_internal.h"
+#include "data/MoneyAmounts.h"
 
 using modDataType::Receipt_Master_Structure;
 
@@ -106,6 +107,7 @@ int Insert_Receipt_Master(Receipt_Master_Structure r)
                             + QStringLiteral(", Invoice after Balance Amt:") + num(r.balance_fc_amount)
                             + QStringLiteral(", Adj Ref No:") + clean(r.ADJ_Ref_No));
 
+    MoneyAmounts::round(r);
     const RowWriter::Values values = {
         {"Receipt_Identity", r.Receipt_Identity},
         {"Receipt_No", QStringLiteral("REC") + QString::number(r.Receipt_Identity)},

@@ -5,6 +5,7 @@
 #include "data/RowWriter.h"
 #include "data/modDBE_receipt.h"
 #include "data/modDBE_receipt_internal.h"
+#include "data/MoneyAmounts.h"
 
 using modDataType::AP_Adjustment_Master_Structure;
 using modDataType::AR_Adjustment_Master_Structure;
@@ -34,6 +35,7 @@ int Insert_AR_Adjustment_Master(AR_Adjustment_Master_Structure a)
                             + num(a.adj_document_bal_fc_amount) + QStringLiteral(", FC_Rev_Flag:")
                             + QString::number(a.fc_revaluation_flag));
 
+    MoneyAmounts::round(a);
     const RowWriter::Values values = {
         {"adjustment_id", a.adjustment_id},
         {"adj_document_type", a.Adj_Document_Type.Get()},
@@ -71,6 +73,7 @@ int getTheLastAP_Adjustment_Master_ID()
 
 int Insert_AP_Adjustment_Master(AP_Adjustment_Master_Structure a)
 {
+    MoneyAmounts::round(a);
     SqlConnection& db = App::RSysDB();
     const QString tag = errorTag("Insert_AP_Adjustment_Master");
     const QString now = modGlobal::nowSqlDateTime();

@@ -53,7 +53,7 @@ double getBooking_Remain_Deposit(int bookingId)
         db.logError(errorTag("getBooking_Remain_Deposit"));
         return 0.0;
     }
-    return q.doubleAt(0);  // NULL (no open deposit) reads as 0
+    return modGlobal::roundMoney(q.doubleAt(0));  // NULL (no open deposit) reads as 0; a sum of cents stays cents
 }
 
 int Update_AR_Adjustment_Master_FC_Revaluation_Flag(int receiptId, int flag)

@@ -23,7 +23,7 @@ int readCreditDebitMemoForm_From_Sales_Invoice_Master(int invoiceId, CreditDebit
         }
         return 1;
     }
-    const QString balance = modGlobal::plainNumberText(q.doubleAt(0));
+    const QString balance = modGlobal::plainNumberText(modGlobal::roundMoney(q.doubleAt(0)));
     data.txtStatementID = QString::number(invoiceId);
     data.txtOrgBalanceAmount = balance;
     data.txtAdjustAmount = balance;

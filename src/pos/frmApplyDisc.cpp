@@ -233,7 +233,7 @@ void frmApplyDisc::cmdApply_Click()
     }
     const bool fromBooking = kind == DocumentKind::Invoice && !screen->lbInv_Ref_No->text().isEmpty();
     if (saved || fromBooking)
-        screen->lbBalanceAmt->setText(money(number(screen->lbTotalAmt) - paid));
+        screen->lbBalanceAmt->setText(money(modGlobal::roundMoney(number(screen->lbTotalAmt) - paid)));
     else
         screen->lbBalanceAmt->setText(screen->lbTotalAmt->text());
 

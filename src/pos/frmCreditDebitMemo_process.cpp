@@ -59,7 +59,7 @@ void frmCreditDebitMemo::cmdProcess_Action()
 
     const double moment = modGlobal::nowSeconds();
 
-    const double amount = modGlobal::leadingNumber(txtAdjustAmount->text());
+    const double amount = modGlobal::roundMoney(modGlobal::leadingNumber(txtAdjustAmount->text()));
     // An amount too large to be a number (1e999) is refused with the rest.
     if (!(amount > 0) || !std::isfinite(amount)) {
         okDialog(QStringLiteral("Adjust amount cannot be low or equal to zero"));
@@ -79,7 +79,7 @@ void frmCreditDebitMemo::cmdProcess_Action()
 
     const bool credit = sameText(pmTypeName->Text(), "Credit");
     const int documentId = static_cast<int>(modGlobal::leadingNumber(txtStatementID->text()));
-    const double balance = modGlobal::leadingNumber(txtOrgBalanceAmount->text());
+    const double balance = modGlobal::roundMoney(modGlobal::leadingNumber(txtOrgBalanceAmount->text()));
 
     SqlConnection& db = App::RSysDB();
     db.clearError();
@@ -150,8 +150,8 @@ bool frmCreditDebitMemo::postInvoiceMemo(int documentId, double amount, double b
     a.adj_document_FC_Amount = balance;
     a.adj_document_adjusted_amount = signedAmount;
     a.adj_document_adjusted_FC_amount = signedAmount;
-    a.adj_document_bal_amount = balance - signedAmount;
-    a.adj_document_bal_fc_amount = balance - signedAmount;
+    a.adj_document_bal_amount = modGlobal::roundMoney(balance - signedAmount);
+    a.adj_document_bal_fc_amount = a.adj_document_bal_amount;
     a.adj_document_date = moment;
     a.foreign_currency_flag = 0;
     a.Currency_Code = "0";
@@ -195,8 +195,8 @@ bool frmCreditDebitMemo::postOrderMemo(int documentId, double amount, double bal
     a.adj_document_fc_amount = balance;
     a.adj_document_adjusted_amount = signedAmount;
     a.adj_document_adjusted_fc_amount = signedAmount;
-    a.adj_document_bal_amount = balance - signedAmount;
-    a.adj_document_bal_fc_amount = balance - signedAmount;
+    a.adj_document_bal_amount = modGlobal::roundMoney(balance - signedAmount);
+    a.adj_document_bal_fc_amount = a.adj_document_bal_amount;
     a.foreign_currency_flag = 0;
     a.Currency_Code.clear();
     a.Currency_Symbol = modDBE::getCompany_Master_Currency_Symbol(kCompany);

@@ -135,7 +135,7 @@ void frmEditItemList::cmdAdd_Click()
         if (!screen->lbInv_Ref_No->text().isEmpty()) {
             // An invoice made from a booking owes its total less the booking's open deposits.
             const double deposits = modDBE::getBooking_Remain_Deposit(whole(number(screen->lbInv_Ref_No->text())));
-            screen->lbBalanceAmt->setText(money(number(screen->lbTotalAmt->text()) - deposits));
+            screen->lbBalanceAmt->setText(money(modGlobal::roundMoney(number(screen->lbTotalAmt->text()) - deposits)));
         }
     } else if (sameText(CallerTypeDesc, "BOOKING")) {
         modGlobal::Update_BookingDetail_Listed_Item(itemId, quantity, price, discount, amount, taxable);

@@ -256,7 +256,8 @@ void frmInvAddItem::addToUnsavedInvoice()
     if (!screen->lbInv_Ref_No->text().isEmpty()) {
         // An invoice made from a booking owes its total less the deposit still open on the booking.
         const int bookingId = whole(modGlobal::leadingNumber(screen->lbInv_Ref_No->text()));
-        const double balance = modGlobal::leadingNumber(screen->lbTotalAmt->text()) - modDBE::getBooking_Remain_Deposit(bookingId);
+        const double balance = modGlobal::roundMoney(modGlobal::leadingNumber(screen->lbTotalAmt->text())
+                                                     - modDBE::getBooking_Remain_Deposit(bookingId));
         screen->lbBalanceAmt->setText(modGlobal::plainNumberText(balance));
     }
     closingSteps();

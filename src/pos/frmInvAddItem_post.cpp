@@ -197,7 +197,8 @@ bool frmInvAddItem::postToSavedInvoice(double lineDate)
         && modDBE::setSalesInvoiceForm_Detail(invoiceId, SalesInvDetail) == 1;
     if (stored) {
         modGlobal::setSaleInvAllAmtAndRate();
-        const double balance = number(screen->lbTotalAmt) - modDBE::getSalesInvoiceMaster_PaidAmount(invoiceId);
+        const double balance =
+            modGlobal::roundMoney(number(screen->lbTotalAmt) - modDBE::getSalesInvoiceMaster_PaidAmount(invoiceId));
         screen->lbBalanceAmt->setText(modGlobal::getRoundedAndFormatedWith2DigitString(balance));
 
         SalesInvMaster = modDataType::Sales_Inv();
@@ -256,7 +257,8 @@ bool frmInvAddItem::postToSavedBooking()
     }
     if (stored) {
         modGlobal::setBookingAllAmtAndRate();
-        const double balance = number(screen->lbTotalAmt) - modDBE::getBooking_Master_Paid_Amount(bookingId);
+        const double balance =
+            modGlobal::roundMoney(number(screen->lbTotalAmt) - modDBE::getBooking_Master_Paid_Amount(bookingId));
         screen->lbBalanceAmt->setText(modGlobal::getRoundedAndFormatedWith2DigitString(balance));
         stored = set_Update_Booking_Master() && tx.commit();
     }

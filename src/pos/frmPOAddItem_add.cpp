@@ -53,7 +53,7 @@ bool storeOnSavedOrder(modDataType::LPO_Detail_Structure& line, int orderId, int
     modGlobal::AddRow_PO_Form_DetailList(line);
     modGlobal::setPO_AllAmtAndRate();
     screen->lbBalanceAmt->setText(modGlobal::getRoundedAndFormatedWith2DigitString(
-        numberIn(screen->lbTotalAmt) - modDBE::getLPO_Master_Paid_To_Vendor_Amount(orderId)));
+        modGlobal::roundMoney(numberIn(screen->lbTotalAmt) - modDBE::getLPO_Master_Paid_To_Vendor_Amount(orderId))));
     if (modDBE::Update_PO_Master_SubTotal(orderId, numberIn(screen->lbSubTotal)) != 1
         || modDBE::Update_PO_Master_Disc_Amount(orderId, numberIn(screen->lbDiscAmt)) != 1
         || modDBE::Update_PO_Master_Tax_Amount(orderId, numberIn(screen->lbTaxAmt)) != 1

@@ -183,7 +183,7 @@ int frmPayment::setPaymentMediaCallerType(const QString& callerType, const QStri
     CallerTypeDesc = callerType;
     receiptToCode_ = receiptToCode;
     txtReceiptToCode->setText(receiptToCode);
-    const QString balanceText = modGlobal::plainNumberText(balance);
+    const QString balanceText = modGlobal::plainNumberText(modGlobal::roundMoney(balance));
     txtBalanceAmount->setText(balanceText);
     txtPaymentAmount->setText(balanceText);
     txtPaymentAmount->setFocus();

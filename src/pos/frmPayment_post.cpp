@@ -36,8 +36,8 @@ void frmPayment::cmdPay_Click()
         return;
     }
 
-    const double balance = modGlobal::leadingNumber(txtBalanceAmount->text());
-    const double amount = modGlobal::leadingNumber(txtPaymentAmount->text());
+    const double balance = modGlobal::roundMoney(modGlobal::leadingNumber(txtBalanceAmount->text()));
+    const double amount = modGlobal::roundMoney(modGlobal::leadingNumber(txtPaymentAmount->text()));
     // The document the opener named; its code is shown, not edited.
     const int documentId =
         receiptToCode_.size() > 3 ? static_cast<int>(modGlobal::leadingNumber(receiptToCode_.mid(3))) : 0;
@@ -151,7 +151,8 @@ bool frmPayment::storeReceipt(double amount, double balance, const QString& comm
     ReceiptMaster.Receipt_Comments = comments;
     ReceiptMaster.adjusted_amount = balance;
     ReceiptMaster.adjusted_FC_amount = ReceiptMaster.adjusted_amount;
-    ReceiptMaster.balance_amount = ReceiptMaster.adjusted_FC_amount - ReceiptMaster.receipt_FC_amount;
+    ReceiptMaster.balance_amount =
+        modGlobal::roundMoney(ReceiptMaster.adjusted_FC_amount - ReceiptMaster.receipt_FC_amount);
     ReceiptMaster.balance_fc_amount = ReceiptMaster.balance_amount;
 
     fillAdjustment(amount, balance, modDBE::getCompany_Master_Currency_Symbol(100));

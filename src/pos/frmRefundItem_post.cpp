@@ -202,8 +202,8 @@ bool frmRefundItem::postRefund(QString& reason, Refusal& refusal, int& shownRow)
     // Shown once stored; the totals follow from all rows of the list.
     shownRow = SalesScreenLink::appendInvoiceLine(d);
     SalesScreenLink::recomputeInvoiceTotals();
-    SalesScreenLink::setBalanceText(modGlobal::getRoundedAndFormatedWith2DigitString(
-        SalesScreenLink::invoiceTotals().totalAmt - modDBE::getSalesInvoiceMaster_PaidAmount(invoiceId)));
+    SalesScreenLink::setBalanceText(modGlobal::getRoundedAndFormatedWith2DigitString(modGlobal::roundMoney(
+        SalesScreenLink::invoiceTotals().totalAmt - modDBE::getSalesInvoiceMaster_PaidAmount(invoiceId))));
 
     // The header figures.
     const SalesScreenLink::InvoiceTotals totals = SalesScreenLink::invoiceTotals();
@@ -219,7 +219,8 @@ bool frmRefundItem::postRefund(QString& reason, Refusal& refusal, int& shownRow)
     m.Sales_Inv_FC_Disc_Amount = m.Sales_Inv_Disc_Amount;
     m.Sales_Inv_FC_Tax_Amount = m.Sales_Inv_Tax_Amount;
     m.Sales_Inv_FC_Total_Amount = m.Sales_Inv_Total_Amount;
-    m.Balance_Amount = m.Sales_Inv_FC_Total_Amount - modDBE::getSalesInvoiceMaster_PaidAmount(invoiceId);
+    m.Balance_Amount =
+        modGlobal::roundMoney(m.Sales_Inv_FC_Total_Amount - modDBE::getSalesInvoiceMaster_PaidAmount(invoiceId));
     if (failed(modDBE::Update_Sales_Inovice_Master_After_Refund(m) != 0, "invoice totals not updated"))
         return false;
 

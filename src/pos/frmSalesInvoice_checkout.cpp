@@ -214,7 +214,7 @@ bool frmSalesInvoice::saveNewInvoice(double clickTime)
     SalesInv.Sales_Inv_SubTotal = subTotal;
     SalesInv.Sales_Inv_Disc_Amount = discount;
     SalesInv.Sales_Inv_Tax_Amount = tax;
-    SalesInv.Sales_Inv_Total_Amount = subTotal + tax - discount;
+    SalesInv.Sales_Inv_Total_Amount = modGlobal::roundMoney(subTotal + tax - discount);
     SalesInv.Sales_Inv_FC_SubTotal = subTotal;
     SalesInv.Sales_Inv_Disc_Percent = numberIn(lbDiscRate);
     SalesInv.Sales_Inv_Tax_Percent = numberIn(lbTaxRate);
@@ -312,14 +312,15 @@ void frmSalesInvoice::transferBookingDeposits(double clickTime)
         // The five writes of one deposit stand or fall together.
         SqlTransaction tx(db);
         bool ok = tx.started();
-        const double amount = modDBE::getReceiptMaster_ReceiptAmount(depositId);
+        const double amount = modGlobal::roundMoney(modDBE::getReceiptMaster_ReceiptAmount(depositId));
         ReceiptMaster = modDataType::Receipt_Master_Structure();
         ok = ok && modDBE::getReceiptMasterStructure_Copy(depositId, ReceiptMaster) == 1;
         const int receiptId = ok ? modDBE::getTheLast_Receipt_Master_ID() : 0;
         ok = ok && receiptId != 0;
         if (ok) {
             const QString comments = ReceiptMaster.Receipt_Comments.Get();
-            const double before = invoiceTotal - modDBE::getSalesInvoiceMaster_PaidAmount(invoiceId);
+            const double before =
+                modGlobal::roundMoney(invoiceTotal - modDBE::getSalesInvoiceMaster_PaidAmount(invoiceId));
             ReceiptMaster.Receipt_Identity = receiptId;
             ReceiptMaster.Receipt_No = QStringLiteral("REC") + QString::number(receiptId);
             ReceiptMaster.Receipt_To_Code = QStringLiteral("INV") + lbInv_No->text();
@@ -328,7 +329,7 @@ void frmSalesInvoice::transferBookingDeposits(double clickTime)
                 + QString::number(depositId) + QStringLiteral(")");
             ReceiptMaster.adjusted_amount = before;
             ReceiptMaster.adjusted_FC_amount = before;
-            ReceiptMaster.balance_amount = before - ReceiptMaster.receipt_FC_amount;
+            ReceiptMaster.balance_amount = modGlobal::roundMoney(before - ReceiptMaster.receipt_FC_amount);
             ReceiptMaster.balance_fc_amount = ReceiptMaster.balance_amount;
             ReceiptMaster.ADJ_Ref_No = QStringLiteral("REC") + QString::number(depositId);
             ReceiptMaster.Receipt_To_Name_Code = QStringLiteral("CUC") + lbCust_ID->text();
@@ -351,7 +352,7 @@ void frmSalesInvoice::transferBookingDeposits(double clickTime)
             AR_Adj_Master.adj_document_FC_Amount = ReceiptMaster.adjusted_FC_amount;
             AR_Adj_Master.adj_document_adjusted_amount = amount;
             AR_Adj_Master.adj_document_adjusted_FC_amount = amount;
-            AR_Adj_Master.adj_document_bal_amount = ReceiptMaster.adjusted_FC_amount - amount;
+            AR_Adj_Master.adj_document_bal_amount = modGlobal::roundMoney(ReceiptMaster.adjusted_FC_amount - amount);
             AR_Adj_Master.adj_document_bal_fc_amount = AR_Adj_Master.adj_document_bal_amount;
             AR_Adj_Master.foreign_currency_flag = 0;
             AR_Adj_Master.Currency_Code = QString();
@@ -548,7 +549,7 @@ void frmSalesInvoice::refundAllBookingDeposits()
     {
         SqlTransaction tx(db);
         std::vector<int> deposits;
-        const double total = modDBE::getBooking_Remain_Deposit(bookingId);
+        const double total = modGlobal::roundMoney(modDBE::getBooking_Remain_Deposit(bookingId));
         ok = tx.started() && modDBE::getBooking_Remain_Deposit_ReceiptID(bookingId, deposits) == 1;
         for (int id : deposits) {
             ok = ok && modDBE::Update_AR_Adjustment_Master_FC_Revaluation_Flag(id, -1) == 1

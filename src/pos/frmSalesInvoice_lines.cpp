@@ -124,7 +124,7 @@ bool frmSalesInvoice::lbInv_Detail_KeyDown(QKeyEvent* key)
             lbBalanceAmt->setText(lbTotalAmt->text());
             if (!lbInv_Ref_No->text().isEmpty()) {
                 const double deposit = modDBE::getBooking_Remain_Deposit(numberIn(lbInv_Ref_No));
-                lbBalanceAmt->setText(modGlobal::plainNumberText(amountIn(lbTotalAmt) - deposit));
+                lbBalanceAmt->setText(modGlobal::plainNumberText(modGlobal::roundMoney(amountIn(lbTotalAmt) - deposit)));
             }
         }
         return false;
@@ -234,7 +234,7 @@ void frmSalesInvoice::voidBookingLine(int row)
             modDBE::setBookingForm_Detail(bookingId, BkgDetail);
             modGlobal::setBookingAllAmtAndRate();
             lbBalanceAmt->setText(modGlobal::getRoundedAndFormatedWith2DigitString(
-                amountIn(lbTotalAmt) - modDBE::getBooking_Master_Paid_Amount(bookingId)));
+                modGlobal::roundMoney(amountIn(lbTotalAmt) - modDBE::getBooking_Master_Paid_Amount(bookingId))));
             done = modDBE::Update_Booking_Master_SubTotal(bookingId, amountIn(lbSubTotal)) == 1
                 && modDBE::Update_Booking_Master_Tax_Amount(bookingId, amountIn(lbTaxAmt)) == 1
                 && modDBE::Update_Booking_Master_Total_Amount(bookingId, amountIn(lbTotalAmt)) == 1

@@ -522,7 +522,8 @@ void frmSalesInvoice::addOneMoreUnit(int itemId, bool invoiceMode)
     lbBalanceAmt->setText(lbTotalAmt->text());
     if (invoiceMode && !lbInv_Ref_No->text().isEmpty()) {
         const double deposit = modDBE::getBooking_Remain_Deposit(wholeNumber(lbInv_Ref_No->text()));
-        lbBalanceAmt->setText(modGlobal::plainNumberText(modGlobal::leadingNumber(lbTotalAmt->text()) - deposit));
+        lbBalanceAmt->setText(
+            modGlobal::plainNumberText(modGlobal::roundMoney(modGlobal::leadingNumber(lbTotalAmt->text()) - deposit)));
     }
 }
 

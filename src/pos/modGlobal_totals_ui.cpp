@@ -146,7 +146,7 @@ void setSaleInvTaxAmt()
         rates.push_back(modDBE::getTaxCodeDetail_TaxAuthorityRate(id));
     // The base is the two-decimal text of the taxable subtotal, as shown.
     s->lbTaxAmt->setText(
-        getRoundedAndFormatedWith2DigitString(modDBE::compoundTaxAmount(rates, numberIn(s->lbTaxableSubTotal))));
+        getRoundedAndFormatedWith2DigitString(roundMoney(modDBE::compoundTaxAmount(rates, numberIn(s->lbTaxableSubTotal)))));
 }
 
 void setSaleInvTotalAmt()

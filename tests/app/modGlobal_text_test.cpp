@@ -42,6 +42,27 @@ TEST(MoneyText, FormatsAndParsesBackToTheRoundedAmount)
     }
 }
 
+TEST(RoundMoney, CentsHalfAwayFromZeroAsWrittenNeverMinusZero)
+{
+    const std::pair<double, double> cases[] = {
+        {0.005, 0.01},       {-0.005, -0.01},      {1.005, 1.01},   // held just below the half cent in binary
+        {-1.005, -1.01},     {2.675, 2.68},        {-2.675, -2.68}, {1.015, 1.02},
+        {0.004, 0},          {0.0049999, 0},       {1.2345, 1.23},  {-1.2355, -1.24},
+        {0.1 + 0.2, 0.3},    {111.6 - 50 - 61.6, 0},                {100 - 33.33 - 33.33 - 33.34, 0},
+        {10.0 / 3, 3.33},    {-20.0 / 3, -6.67},   {61.6, 61.6},    {1234567.895, 1234567.9},
+        {-0.0, 0},           {-0.004, 0},          {-7.105427357601e-15, 0},
+    };
+    for (const auto& [amount, cents] : cases) {
+        const double r = roundMoney(amount);
+        EXPECT_EQ(r, cents) << "amount " << amount;  // the very double of the decimal, not a neighbour
+        EXPECT_FALSE(std::signbit(r) && r == 0) << "-0 from " << amount;
+        EXPECT_EQ(getRoundedAndFormatedWith2DigitString(r), getRoundedAndFormatedWith2DigitString(cents));
+    }
+    EXPECT_TRUE(std::isnan(roundMoney(std::nan(""))));
+    EXPECT_EQ(roundMoney(HUGE_VAL), HUGE_VAL);
+    EXPECT_EQ(roundMoney(1e20), 1e20);  // beyond whole cents: unchanged
+}
+
 TEST(MoneyText, PointWhateverTheLocaleAndNonFiniteAmounts)
 {
     const QLocale saved;

@@ -31,22 +31,23 @@ TEST(POHeaderUpdaters, EachSetsItsFigureAndItsTwin)
         int (*set)(int, double);
         const char* column;
         const char* twin;
+        double stored;  // amounts to the cent, rates as given
     } kSetters[] = {
-        {modDBE::Update_PO_Master_SubTotal, "lpo_subtotal", "lpo_fc_subtotal"},
-        {modDBE::Update_PO_Master_Disc_Amount, "lpo_discount_amount", "lpo_fc_discount_amount"},
-        {modDBE::Update_PO_Master_Total_Amount, "LPO_total_amount", "LPO_fc_total_Amount"},
-        {modDBE::Update_PO_Master_Tax_Amount, "LPO_TaxAmount", nullptr},
-        {modDBE::Update_PO_Master_Disc_Percent, "lpo_discount_percent", nullptr},
-        {modDBE::Update_PO_Master_Tax_Percent, "LPO_taxRate", nullptr},
-        {modDBE::Update_PO_Master_Balance_amount, "balance_amount", nullptr},
+        {modDBE::Update_PO_Master_SubTotal, "lpo_subtotal", "lpo_fc_subtotal", 12.35},
+        {modDBE::Update_PO_Master_Disc_Amount, "lpo_discount_amount", "lpo_fc_discount_amount", 12.35},
+        {modDBE::Update_PO_Master_Total_Amount, "LPO_total_amount", "LPO_fc_total_Amount", 12.35},
+        {modDBE::Update_PO_Master_Tax_Amount, "LPO_TaxAmount", nullptr, 12.35},
+        {modDBE::Update_PO_Master_Disc_Percent, "lpo_discount_percent", nullptr, 12.345},
+        {modDBE::Update_PO_Master_Tax_Percent, "LPO_taxRate", nullptr, 12.345},
+        {modDBE::Update_PO_Master_Balance_amount, "balance_amount", nullptr, 12.35},
     };
     for (const auto& s : kSetters) {
         SCOPED_TRACE(s.column);
         const double subtotalBefore = number("lpo_fc_subtotal");
         EXPECT_EQ(s.set(1007, 12.345), 1);
-        EXPECT_DOUBLE_EQ(number(s.column), 12.345);  // unrounded
+        EXPECT_DOUBLE_EQ(number(s.column), s.stored);
         if (s.twin)
-            EXPECT_DOUBLE_EQ(number(s.twin), 12.345);
+            EXPECT_DOUBLE_EQ(number(s.twin), s.stored);
         else
             EXPECT_DOUBLE_EQ(number("lpo_fc_subtotal"), subtotalBefore);
         EXPECT_EQ(s.set(1006, 1), 0);

@@ -69,7 +69,7 @@ TEST(InvoicePaidBalance, AdjustersAddSignedAmountsAndGettersReadThem)
     EXPECT_EQ(modDBE::Update_Sales_Invoice_Master_Adjust_BalanceAmount(1000, -100), 1);
     EXPECT_EQ(modDBE::Update_Sales_Invoice_Master_Adjust_Paid_Amount(1000, -30.125), 1);
     EXPECT_DOUBLE_EQ(column("Balance_Amount"), -30);
-    EXPECT_DOUBLE_EQ(column("Paid_FC_Amount"), -5.125);
+    EXPECT_EQ(column("Paid_FC_Amount"), -5.13);  // 25 - 30.125, to the cent
 
     EXPECT_EQ(logged(install.logText(), "modDBE.Update_Sales_Invoice_Master_Adjust_Paid_Amount:"),
               (QStringList{"Invoice ID:1000, PaidAmountAdjust:40", "Invoice ID:1000, PaidAmountAdjust:-15",

@@ -87,7 +87,7 @@ TEST(PurchaseHeader, InsertStampsItsOwnMomentAndCleansTheNotesOnly)
                            "LPO_total_amount=110.0", "LPO_comments=ship to Bob s yard", "cancel_flag=0", "rfq_no=",
                            "fulfilled_flag=0", "allow_cancel_flag=0", "lpo_discount_percent=0.0",
                            "lpo_discount_amount=0.0", "lpo_fc_discount_amount=0.0", "lpo_subtotal=100.0",
-                           "lpo_fc_subtotal=100.125", "foreign_currency_flag=0", "Currency_code=0",
+                           "lpo_fc_subtotal=100.13" /* money to the cent */, "foreign_currency_flag=0", "Currency_code=0",
                            "currency_symbol=$", "LPO_fc_total_Amount=110.0", "processed_flag=0", "year_end_flag=0",
                            "exchange_rate=0.0", "invoiced_flag=0", "purchase_type=", "taxcode=1000",
                            "taxDescription=vat o'clock", "LPO_taxRate=10.0", "LPO_TaxAmount=10.5",

@@ -72,7 +72,7 @@ TEST(PurchaseLines, NextIdAndInsert)
                            "vendor_item_code=P-1", "Unit_code=Kid s  chair", "unit_name=Kid s  chair", "unit_qty=1",
                            "lpo_qty=4", "received_qty=0", "SL_no=0", "processed_flag=0", "LPO_unit_price=2.5",
                            "LPO_item_amount=9.0", "LPO_fc_item_amount=10.25", "LPO_item_discount_percent=1.5",
-                           "LPO_item_discount_amount=0.0", "LPO_FC_item_discount_amount=0.125", "proj_no=a'b ",
+                           "LPO_item_discount_amount=0.0", "LPO_FC_item_discount_amount=0.13", "proj_no=a'b ",
                            "account_no=Kid's  chair ", "FOC_flag=0", "Period_Type=Kid's  chair ", "LPO_overall_disc=0.0",
                            "lpo_overall_fc_disc=0.0", "taxtype=TAXABLE", "item_type=Kid's  chair ",
                            "item_part_no=Kid s  chair", "item_desc=Kid s  chair", "void_qty=0"}));

@@ -145,7 +145,7 @@ TEST_F(RefundPosting, ALineFromABookingKeepsItsBookingReference)
     EXPECT_EQ(lineColumn(1001, "Delivery_Id").toInt(), 1042);
     EXPECT_EQ(lineColumn(1001, "Delivery_Ref_No").toString(), "BKG7");
     EXPECT_DOUBLE_EQ(lineColumn(1001, "Sales_Inv_FC_Item_Amount").toDouble(), -9.67);
-    EXPECT_NEAR(lineColumn(1001, "Sales_Inv_Dtl_FC_Disc_Amount").toDouble(), 1.0 / 3, 1e-9);
+    EXPECT_EQ(lineColumn(1001, "Sales_Inv_Dtl_FC_Disc_Amount").toDouble(), 0.33);  // a third, stored to the cent
 }
 
 TEST_F(RefundPosting, TheInvoiceDiscountIsRecomputedOnTheLoweredSubtotal)
