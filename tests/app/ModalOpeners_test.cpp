@@ -96,7 +96,9 @@ TEST(ModalOpeners, TheWindowOpenedTakesInputAndTheModalWindowTakesItBackWhenItCl
         QStringList seen;
         const QString stuck = asuser::drive(
             {
-                {[&] { return QApplication::activeModalWidget() == first.window.get() && first.window->isActiveWindow(); },
+                {[&] {
+                     return QApplication::activeModalWidget() == first.window.get() && first.window->isActiveWindow();
+                 },
                  [&] { asuser::click(first.open); }},
                 {[&] { return second.window->isActiveWindow(); },
                  [&] {

@@ -44,7 +44,8 @@ protected:
         frmPaymentTermsMaster* w = frmPaymentTermsMaster::existing();
         asuser::click(w->txtPayment_Terms_Name);
         asuser::type(w, "Net 45");
-        const QString seen = QStringLiteral("terms: %1, %2").arg(w->txtPayment_Terms_Name->text(), asuser::focusAndModal());
+        const QString seen =
+            QStringLiteral("terms: %1, %2").arg(w->txtPayment_Terms_Name->text(), asuser::focusAndModal());
         asuser::click(w->cmdExit);
         return seen;
     }
@@ -74,7 +75,8 @@ TEST_F(ModalOpeners, GoToModifyTermOpensAWindowThatTakesInputAndTheListTakesItBa
     EXPECT_EQ(stuck.toStdString(), "");
     EXPECT_EQ(seen.join(QStringLiteral(" | ")).toStdString(),
               "terms: Net 45, focus in frmPaymentTermsMaster, modal frmPaymentTermSearchList"
-              " | frmPaymentTermSearchList,frmSalesInvoice, focus in frmPaymentTermSearchList, modal frmPaymentTermSearchList"
+              " | frmPaymentTermSearchList,frmSalesInvoice,"
+              " focus in frmPaymentTermSearchList, modal frmPaymentTermSearchList"
               " | cmdPaymentTermEdit");
     EXPECT_EQ(frmPaymentTermSearchList::existing(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), screen->txtProdSearch);
@@ -112,5 +114,6 @@ TEST_F(ModalOpeners, ATermsWindowLeftOpenJoinsTheNextListThatShowsIt)
     EXPECT_EQ(seen.join(QStringLiteral(" | ")).toStdString(),
               "frmPaymentTermsMaster,frmSalesInvoice, focus in frmSalesInvoice, modal none"
               " | terms: Net 45, focus in frmPaymentTermsMaster, modal frmPaymentTermSearchList"
-              " | frmPaymentTermSearchList,frmSalesInvoice, focus in frmPaymentTermSearchList, modal frmPaymentTermSearchList");
+              " | frmPaymentTermSearchList,frmSalesInvoice,"
+              " focus in frmPaymentTermSearchList, modal frmPaymentTermSearchList");
 }
