@@ -8,7 +8,9 @@
 # and the sales screen's buttons: stores the company information, a new item and a category from the
 # item card's "Edit", a new customer; opens the report window, searches the customer list, then the
 # item list over enough items for many pages (shown from its first page while the rest is laid
-# out), scrolls it with the wheel and writes it as "report.pdf"; opens and closes the calendar. After each window closes only the sales screen may be visible; the
+# out), scrolls it with the wheel and writes it as "report.pdf"; opens and closes the calendar; in
+# purchase-order mode opens the payment terms window from the term list, types into it and closes it,
+# then the list with Esc. After each window closes only the sales screen may be visible; the
 # stored rows are checked with tavlora-smoke-db. A failure names the step and leaves a screenshot in
 # RUNDIR. After the company information's "Browse", shown on the program folder and closed with Esc,
 # the program must still hold its locks on RSDB.rsd (read from /proc/locks).
@@ -267,6 +269,38 @@ read -r CAL_W CAL_H <<<"$(window_size "$CALENDAR")"
 click "$CALENDAR" $((${CAL_W:-1024} - 127)) $((${CAL_H:-600} - 25))   # cmdExit
 wait_gone "$CALENDAR" "the calendar" 10
 only_sales_screen "the calendar closed"
+
+step "\"PO\" on the sales screen"
+remember_windows
+screen_button 188 42       # cmdPO_Form: purchase-order mode, its term label shows
+no_new_window "\"PO\""
+
+step "the payment term label in purchase-order mode"
+screen_button 621 94       # lbPaymentTermName
+wait_window "Payment Term List" 10
+TERM_LIST=$FOUND
+
+step "\"Go to modify term\" in the term list"
+click "$TERM_LIST" 105 475  # cmdPaymentTermEdit: the terms window opens over the modal list
+wait_window "Payment Terms" 10
+TERMS=$FOUND
+
+step "typing a term name in the payment terms window"
+BEFORE=$(window_pixels "$TERMS" 394 109 265 21)   # txtPayment_Terms_Name
+click "$TERMS" 526 119
+type_text "Net 45"
+[ "$(window_pixels "$TERMS" 394 109 265 21)" != "$BEFORE" ] || fail "the payment terms window took no typing"
+
+step "\"Exit\" in the payment terms window"
+click "$TERMS" 607 319     # cmdExit
+wait_gone "$TERMS" "the payment terms window" 10
+LEFT=$(visible_windows | grep -v "^$SCREEN " | grep -v "^$TERM_LIST " | tr '\n' ';')
+[ -z "$LEFT" ] || fail "windows left open besides the sales screen and the term list: $LEFT"
+
+step "the term list takes the keys again: Esc closes it"
+press Escape
+wait_gone "$TERM_LIST" "the term list (Esc)" 10
+only_sales_screen "the term list closed"
 
 step "the sales screen still takes input: the customer card again, closed with Esc"
 screen_button 404 42       # cmdCustomer

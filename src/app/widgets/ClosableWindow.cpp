@@ -6,13 +6,76 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <QWindow>
 #include <functional>
+
+namespace {
+
+// The window a kit window was opened from: the one that had the focus when it was shown.
+QWidget* openerWindow(QWidget* window)
+{
+    QWidget* from = nullptr;
+    if (auto* dialog = qobject_cast<ClosableDialog*>(window))
+        from = dialog->openedFrom();
+    else if (auto* plain = qobject_cast<ClosableWindow*>(window))
+        from = plain->openedFrom();
+    return from ? from->window() : nullptr;
+}
+
+// The modal window itself, or one of its transient children: the modality does not block it.
+bool withinModal(QWidget* modal, QWidget* window)
+{
+    QWindow* m = modal->windowHandle();
+    QWindow* w = window->windowHandle();
+    return m && w && (m == w || m->isAncestorOf(w, QWindow::IncludeTransients));
+}
+
+// The application-modal window that would block this window: the active modal one, unless this
+// window is modal itself or joined to it already.
+QWidget* blockingModal(QWidget* window)
+{
+    if (window->windowModality() != Qt::NonModal)
+        return nullptr;  // a modal window goes on top of the others by itself
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == window || modal->windowModality() != Qt::ApplicationModal || withinModal(modal, window))
+        return nullptr;
+    return modal;
+}
+
+}  // namespace
 
 void WindowClosing::shown(QWidget* window)
 {
     closing = false;
     QWidget* focus = QApplication::focusWidget();
     opener = (focus && !window->isAncestorOf(focus) && focus != window) ? focus : nullptr;
+    // Joined before the window system shows it: Qt decides then whether the modality blocks it.
+    modalOpener = blockingModal(window);
+    QWindow* handle = window->windowHandle();
+    if (modalOpener && handle) {
+        if (!joined)
+            transientBefore = handle->transientParent();
+        handle->setTransientParent(modalOpener->windowHandle());
+        joined = true;
+    }
+}
+
+bool WindowClosing::mustShowAgain(QWidget* window)
+{
+    if (!window->isVisible())
+        return false;
+    // Not the window that opened the modal one: that one waits below it.
+    QWidget* modal = blockingModal(window);
+    return modal && openerWindow(modal) != window;
+}
+
+void WindowClosing::hidden(QWidget* window)
+{
+    if (!joined)
+        return;
+    joined = false;
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(transientBefore);
 }
 
 void WindowClosing::finish(QWidget* window, bool discard, bool wasShown)
@@ -23,6 +86,8 @@ void WindowClosing::finish(QWidget* window, bool discard, bool wasShown)
     if (target && target->isVisible() && target->isEnabled()) {
         target->window()->activateWindow();
         target->setFocus(Qt::OtherFocusReason);
+    } else if (wasShown && modalOpener && modalOpener->isVisible()) {
+        modalOpener->activateWindow();  // its own focus widget takes the focus again
     } else if (QWidget* parent = window->parentWidget(); wasShown && parent && parent->window()->isVisible()) {
         parent->window()->activateWindow();
     }
@@ -63,6 +128,15 @@ bool ClosableDialog::closeNow(int result)
 void ClosableDialog::done(int result)
 {
     closeWindow(result);
+}
+
+void ClosableDialog::setVisible(bool visible)
+{
+    if (visible && WindowClosing::mustShowAgain(this))
+        QDialog::setVisible(false);
+    QDialog::setVisible(visible);
+    if (!visible)
+        state_.hidden(this);
 }
 
 void ClosableDialog::closeEvent(QCloseEvent* event)
@@ -106,6 +180,15 @@ bool ClosableWindow::closeNow()
     hide();  // ends a modal loop waiting for it and releases its modality
     state_.finish(this, testAttribute(Qt::WA_DeleteOnClose), shown);
     return true;
+}
+
+void ClosableWindow::setVisible(bool visible)
+{
+    if (visible && WindowClosing::mustShowAgain(this))
+        QWidget::setVisible(false);
+    QWidget::setVisible(visible);
+    if (!visible)
+        state_.hidden(this);
 }
 
 void ClosableWindow::closeEvent(QCloseEvent* event)

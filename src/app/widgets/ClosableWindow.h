@@ -6,6 +6,11 @@
 // on closing is deleted. A window on its way out counts as gone for SoleWindow's accessors. Every
 // window starts with the kit's text font in pixels (DialogParts::textFont).
 //
+// A window that is not modal itself, shown from an application-modal window (a list's "Edit" or
+// "Go to ..." button), joins that window: it becomes its transient child, which the modality does not
+// block, so both take input; when it closes the focus goes back into the modal window. A window
+// that is open already but blocked by a newer modal window joins it when that one shows it again.
+//
 //     class frmX : public ClosableDialog, public SoleWindow<frmX> { ... };
 //     cmdCancel->onClick = [this] { closeWindow(); };
 //     setFocusAfterClose(frmSalesInvoice::instance()->txtProdSearch);
@@ -15,6 +20,7 @@
 
 class QCloseEvent;
 class QShowEvent;
+class QWindow;
 
 // What the two window kinds share: the closing state and the focus to give back.
 class WindowClosing {
@@ -22,8 +28,16 @@ public:
     bool closing = false;
     QPointer<QWidget> focusAfter;  // named by the window
     QPointer<QWidget> opener;      // the focus when the window was shown
+    QPointer<QWidget> modalOpener; // the application-modal window it was shown from
+    bool joined = false;           // its transient parent is modalOpener's, until it hides
+    QPointer<QWindow> transientBefore;
 
     void shown(QWidget* window);
+    // Before an open window is shown again: true when a newer modal window blocks it and it must be
+    // hidden first, so that it joins that window as it shows.
+    static bool mustShowAgain(QWidget* window);
+    // After the window is hidden: its own transient parent back.
+    void hidden(QWidget* window);
     // After the window is hidden: the focus goes back (when it was shown), a discarded window is
     // deleted.
     void finish(QWidget* window, bool discard, bool wasShown);
@@ -43,6 +57,9 @@ public:
 
     // accept(), reject() and Esc come here: the same path as closeWindow.
     void done(int result) override;
+    void setVisible(bool visible) override;
+    // The control that had the focus when the window was shown.
+    QWidget* openedFrom() const { return state_.opener; }
 
 protected:
     virtual bool mayClose() { return true; }
@@ -63,6 +80,8 @@ public:
     void closeWindow();
     bool isClosing() const { return state_.closing; }
     void setFocusAfterClose(QWidget* control) { state_.focusAfter = control; }
+    void setVisible(bool visible) override;
+    QWidget* openedFrom() const { return state_.opener; }
 
 protected:
     virtual bool mayClose() { return true; }

@@ -1,0 +1,119 @@
+// Windows opened from the sales screen's modal lists take the user's input at once, and the list
+// takes it back when they close. Real modal loops; clicks and keys go through the windows, so a
+// window that a modal one blocks does not see them.
+#include "EndToEndFixture.h"
+#include "backoffice/frmPaymentTermSearchList.h"
+#include "backoffice/frmPaymentTermsMaster.h"
+#include "support/AsUser.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class ModalOpeners : public EndToEndTest {
+protected:
+    void SetUp() override
+    {
+        EndToEndTest::SetUp();
+        logIn();
+    }
+
+    void toPurchaseOrder()
+    {
+        asuser::click(screen->cmdPO_Form);
+        ASSERT_EQ(screen->Current_Form_Type, "PO");
+        ASSERT_TRUE(screen->lbPaymentTermName->isVisible());
+    }
+
+    static bool activeModal(const char* name)
+    {
+        QWidget* m = QApplication::activeModalWidget();
+        return m && m->objectName() == QLatin1String(name) && m->isActiveWindow();
+    }
+    static frmPaymentTermsMaster* termsWindow()
+    {
+        frmPaymentTermsMaster* w = frmPaymentTermsMaster::existing();
+        return (w && w->isVisible() && w->isActiveWindow()) ? w : nullptr;
+    }
+    static bool termsWindowGone() { return !frmPaymentTermsMaster::existing(); }
+
+    // Types a name into the payment-terms window and leaves it by its "Exit": what it showed.
+    static QString useTermsWindow()
+    {
+        frmPaymentTermsMaster* w = frmPaymentTermsMaster::existing();
+        asuser::click(w->txtPayment_Terms_Name);
+        asuser::type(w, "Net 45");
+        const QString seen =
+            QStringLiteral("terms: %1, %2").arg(w->txtPayment_Terms_Name->text(), asuser::focusAndModal());
+        asuser::click(w->cmdExit);
+        return seen;
+    }
+    static QString afterwards() { return asuser::visibleWindows() + QStringLiteral(", ") + asuser::focusAndModal(); }
+};
+
+}  // namespace
+
+TEST_F(ModalOpeners, GoToModifyTermOpensAWindowThatTakesInputAndTheListTakesItBack)
+{
+    toPurchaseOrder();
+    QStringList seen;
+    const QString stuck = asuser::drive(
+        {
+            {[] { return activeModal("frmPaymentTermSearchList"); },
+             [] { asuser::click(frmPaymentTermSearchList::existing()->cmdPaymentTermEdit); }},
+            {[] { return termsWindow() != nullptr; }, [&] { seen << useTermsWindow(); }},
+            {[] { return termsWindowGone(); },
+             [&] {
+                 seen << afterwards();
+                 seen << asuser::nameOf(QApplication::focusWidget());
+                 asuser::key(frmPaymentTermSearchList::existing(), Qt::Key_Escape);  // its key handler closes it
+             }},
+        },
+        [&] { asuser::click(screen->lbPaymentTermName); }, {screen});
+
+    EXPECT_EQ(stuck.toStdString(), "");
+    EXPECT_EQ(seen.join(QStringLiteral(" | ")).toStdString(),
+              "terms: Net 45, focus in frmPaymentTermsMaster, modal frmPaymentTermSearchList"
+              " | frmPaymentTermSearchList,frmSalesInvoice,"
+              " focus in frmPaymentTermSearchList, modal frmPaymentTermSearchList"
+              " | cmdPaymentTermEdit");
+    EXPECT_EQ(frmPaymentTermSearchList::existing(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtProdSearch);
+}
+
+// The list may be left while the payment-terms window stays open; opened again, the next list
+// blocks that window until its "Go to modify term" brings it up over it.
+TEST_F(ModalOpeners, ATermsWindowLeftOpenJoinsTheNextListThatShowsIt)
+{
+    toPurchaseOrder();
+    QStringList seen;
+    const QString stuck = asuser::drive(
+        {
+            {[] { return activeModal("frmPaymentTermSearchList"); },
+             [] { asuser::click(frmPaymentTermSearchList::existing()->cmdPaymentTermEdit); }},
+            {[] { return termsWindow() != nullptr; },
+             [] { asuser::click(frmPaymentTermSearchList::existing()->cmdExit); }},  // both take input
+            {[] { return !frmPaymentTermSearchList::existing() && !QApplication::activeModalWidget(); },
+             [&] {
+                 seen << afterwards();
+                 asuser::click(screen->lbPaymentTermName);
+             }},
+            {[] { return activeModal("frmPaymentTermSearchList"); },
+             [] { asuser::click(frmPaymentTermSearchList::existing()->cmdPaymentTermEdit); }},
+            {[] { return termsWindow() != nullptr; }, [&] { seen << useTermsWindow(); }},
+            {[] { return termsWindowGone(); },
+             [&] {
+                 seen << afterwards();
+                 asuser::click(frmPaymentTermSearchList::existing()->cmdExit);
+             }},
+        },
+        [&] { asuser::click(screen->lbPaymentTermName); }, {screen});
+
+    EXPECT_EQ(stuck.toStdString(), "");
+    EXPECT_EQ(seen.join(QStringLiteral(" | ")).toStdString(),
+              "frmPaymentTermsMaster,frmSalesInvoice, focus in frmSalesInvoice, modal none"
+              " | terms: Net 45, focus in frmPaymentTermsMaster, modal frmPaymentTermSearchList"
+              " | frmPaymentTermSearchList,frmSalesInvoice,"
+              " focus in frmPaymentTermSearchList, modal frmPaymentTermSearchList");
+}
