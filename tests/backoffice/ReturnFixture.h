@@ -2,6 +2,7 @@
 // Rented items out with customers, for the return windows and the booking lists: the sales screen's
 // test ground, customers 1007 and 1008, rent items 2001-2004 with one unit each in the ledger, and
 // rentals sold as checkout writes them (the line, its ledger unit taken out, its booked slots).
+#include "support/ListClicks.h"
 #include "backoffice/DeDeliveryPicks.h"
 #include "backoffice/frmDeDelivery.h"
 #include "backoffice/frmDeDeliveryMasterList.h"
@@ -104,18 +105,7 @@ protected:
             id);
     }
 
-    // A press or a double click on a row of a shown list, where the user would click.
-    static void clickRow(ListBox* list, int row, bool twice = false)
-    {
-        int column = 0;
-        while (column < list->columnCount() && !list->isColumnShown(column))
-            ++column;
-        const QPoint at = list->visualItemRect(list->item(row, column)).center();
-        if (twice)
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-        else
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    }
+    static void clickRow(ListBox* list, int row, bool twice = false) { listclicks::clickRow(list, row, twice); }
 
     // The row whose column 0 reads `id`; -1 when none does.
     static int rowOf(const ListBox* list, const QString& id)

@@ -54,8 +54,6 @@ protected:
                 }};
     }
 
-    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-
     ModalStep answer(const QString& message, const QString& button)
     {
         return {messageSaying(message), [this, button](QWidget* box) { click(buttonCaptioned(box, button)); }};

@@ -37,16 +37,6 @@ protected:
         logIn();
     }
 
-    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-
-    // Replaces a field's text as a user does: click into it, select all, type.
-    static void type(QWidget* field, const QString& text)
-    {
-        click(field);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-    }
-
     // A barcode typed (as a scanner does) into the search box and Return.
     void scan(const QString& barcode)
     {

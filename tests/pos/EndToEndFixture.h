@@ -39,6 +39,16 @@ protected:
         LinesTest::TearDown();
     }
 
+    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+    // Replaces a field's text as a user does: click into it, select all, type.
+    static void type(QWidget* field, const QString& text)
+    {
+        click(field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
     // The owner logs in through the log-in window over the screen; the search box then has the focus.
     void logIn()
     {

@@ -1,5 +1,6 @@
 // Awkward amounts paid through the shown payment window, one "Check Out" per payment: the invoice
 // paid in full shows ".00" (never "-.00") and stores a balance of exactly 0.
+#include "support/ListClicks.h"
 #include "EndToEndFixture.h"
 #include "backoffice/frmPendingBookingMasterList.h"
 #include "backoffice/frmTaxGroupList.h"
@@ -34,15 +35,6 @@ protected:
         }
         setMode("By Barcode");
         logIn();
-    }
-
-    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-
-    static void type(QWidget* field, const QString& text)
-    {
-        click(field);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
     }
 
     // A barcode scanned into the search box; the add-line dialog takes one unit with "Add".
@@ -93,18 +85,7 @@ protected:
         EXPECT_EQ(frmPayment::existing(), nullptr);
     }
 
-    // A press or a double click on a row of a shown list, where the user would click.
-    static void clickRow(ListBox* list, int row, bool twice)
-    {
-        int column = 0;
-        while (column < list->columnCount() && !list->isColumnShown(column))
-            ++column;
-        const QPoint at = list->visualItemRect(list->item(row, column)).center();
-        if (twice)
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-        else
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    }
+    static void clickRow(ListBox* list, int row, bool twice = false) { listclicks::clickRow(list, row, twice); }
 
     static double invoiceColumn(int invoiceId, const char* column)
     {

@@ -58,7 +58,6 @@ protected:
         EXPECT_EQ(visibleWindows(), QStringList{"frmSalesInvoice"});
     }
 
-    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 };
 
 }  // namespace
