@@ -4,6 +4,7 @@
 #include "app/modGlobal.h"
 #include "app/MessageService.h"
 #include "app/PrivateFile.h"
+#include "data/DatabaseDamage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -163,6 +164,7 @@ bool App::Event_Open()
     settings().generation++;
     SqlConnection& db = mainConnection();
     db.close();
+    DatabaseDamage::reset();
     const QString path = databasePath();
 
     if (!QFileInfo::exists(path)) {
@@ -234,8 +236,22 @@ void App::Event_Close()
 void App::DisplayDatabaseError(bool rollbackFlag)
 {
     SqlConnection& db = mainConnection();
-    MessageService::showBox(db.errorText());
+    // A damaged file is shown once, however many statements meet the damage or are refused after it.
+    const bool damage = DatabaseDamage::found() && DatabaseDamage::isDamageCode(db.lastErrorCode());
+    if (!damage || DatabaseDamage::takeNotice())
+        MessageService::showBox(db.errorText());
     modGlobal::WriteLog(QStringLiteral("DisplayDatabaseError:"), db.errorText());
     if (rollbackFlag)
         db.rollback();
+}
+
+void App::showDamageOnce()
+{
+    SqlConnection& db = mainConnection();
+    if (DatabaseDamage::takeNotice()) {
+        db.recordError(DatabaseDamage::code(), DatabaseDamage::message());
+        MessageService::showBox(db.errorText());
+        modGlobal::WriteLog(QStringLiteral("DisplayDatabaseError:"), db.errorText());
+    }
+    db.rollback();
 }
