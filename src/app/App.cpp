@@ -250,8 +250,9 @@ void App::showDamageOnce()
     SqlConnection& db = mainConnection();
     if (DatabaseDamage::takeNotice()) {
         db.recordError(DatabaseDamage::code(), DatabaseDamage::message());
-        MessageService::showBox(db.errorText());
+        // Logged before the box waits for the user: the program may not get further.
         modGlobal::WriteLog(QStringLiteral("DisplayDatabaseError:"), db.errorText());
+        MessageService::showBox(db.errorText());
     }
     db.rollback();
 }
