@@ -5,6 +5,9 @@
 // statement that writes runs and no transaction commits, so the damaged file is never written over.
 // The first damage is logged with the statement that met it and handed to a listener, which tells
 // the user once and ends the program.
+// The start-up runs no whole-file check (quick_check reads every page: about 0.25 s per 32 MB, seconds
+// for a shop of some years). None is needed to keep a damaged page from being written over: the
+// engine reads a page before it changes it, and SQLCipher's page check fails on any damaged page.
 #include <QString>
 #include <functional>
 
