@@ -4,6 +4,7 @@
 #include "app/modGlobal.h"
 #include "app/MessageService.h"
 #include "app/PrivateFile.h"
+#include "data/DatabaseDamage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -204,6 +205,7 @@ bool App::Event_Open()
     settings().generation++;
     SqlConnection& db = mainConnection();
     db.close();
+    DatabaseDamage::reset();
     const QString path = databasePath();
 
     if (!QFileInfo::exists(path)) {
@@ -323,8 +325,23 @@ void App::removeCloseStep(int id)
 void App::DisplayDatabaseError(bool rollbackFlag)
 {
     SqlConnection& db = mainConnection();
-    MessageService::showBox(db.errorText());
+    // A damaged file is shown once, however many statements meet the damage or are refused after it.
+    const bool damage = DatabaseDamage::found() && DatabaseDamage::isDamageCode(db.lastErrorCode());
+    if (!damage || DatabaseDamage::takeNotice())
+        MessageService::showBox(db.errorText());
     modGlobal::WriteLog(QStringLiteral("DisplayDatabaseError:"), db.errorText());
     if (rollbackFlag)
         db.rollback();
+}
+
+void App::showDamageOnce()
+{
+    SqlConnection& db = mainConnection();
+    if (DatabaseDamage::takeNotice()) {
+        db.recordError(DatabaseDamage::code(), DatabaseDamage::message());
+        // Logged before the box waits for the user: the program may not get further.
+        modGlobal::WriteLog(QStringLiteral("DisplayDatabaseError:"), db.errorText());
+        MessageService::showBox(db.errorText());
+    }
+    db.rollback();
 }

@@ -49,6 +49,9 @@ public:
     static int addCloseStep(std::function<void()> step);
     static void removeCloseStep(int id);
     static void DisplayDatabaseError(bool rollbackFlag);
+    // The damage found on any connection (DatabaseDamage), in DisplayDatabaseError's form, shown
+    // once per run; the main connection's open transaction is rolled back. Main thread only.
+    static void showDamageOnce();
 
     // ---- menu command handlers (GUI library) ----
     static void _mSubCompanyMaster_Action();

@@ -5,6 +5,7 @@
 #include "app/MenuBar1_ui.h"
 #include "app/MessageDialog_ui.h"
 #include "app/ProgramExit_ui.h"
+#include "data/DatabaseDamage.h"
 #include "pos/frmSalesInvoice.h"
 
 #include <QApplication>
@@ -12,8 +13,31 @@
 
 namespace AppStartup {
 
+namespace {
+
+// On the main thread, after the handler that met the damage has unwound: the message once, then the end.
+void stopForDamage()
+{
+    if (!DatabaseDamage::takeStop())
+        return;
+    App::showDamageOnce();
+    ProgramExit::exit(0);
+}
+
+}  // namespace
+
+void watchForDamage()
+{
+    // Called on whichever thread met the damage: the main thread is asked by a queued call.
+    DatabaseDamage::setListener([] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, &stopForDamage, Qt::QueuedConnection);
+    });
+}
+
 void prepare()
 {
+    watchForDamage();
     FileTypes::registerAll();
     MenuBar1::instance();
     frmSalesInvoice::instance();
@@ -26,6 +50,11 @@ bool open()
     QApplication::setQuitOnLastWindowClosed(true);
     frmSalesInvoice* screen = frmSalesInvoice::instance();
     screen->Event_Open();
+    if (DatabaseDamage::takeStop()) {
+        // Met by a read of the start-up: nothing has been written; the caller ends the program.
+        App::showDamageOnce();
+        return false;
+    }
     if (screen->endedAtOpen())
         return false;  // the user has been told why
     if (!screen->isVisible())

@@ -1,6 +1,10 @@
 #pragma once
 namespace AppStartup {
 
+// A damaged database met on any thread shows its message once and ends the program (from the
+// main thread, through ProgramExit).
+void watchForDamage();
+
 // Before the event loop: file types registered, MenuBar1 built with its commands bound, the
 // sales screen created (not shown).
 void prepare();

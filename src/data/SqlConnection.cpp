@@ -2,6 +2,7 @@
 
 #include "app/PrivateFile.h"
 #include "app/modGlobal.h"
+#include "data/DatabaseDamage.h"
 
 #include <QHash>
 
@@ -22,6 +23,22 @@ void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     const QByteArray folded = modGlobal::foldCase(QString::fromUtf8(text)).toUtf8();
     sqlite3_result_text(ctx, folded.constData(), folded.size(), SQLITE_TRANSIENT);
+}
+
+// COMMIT and END count as writes: they would make the transaction's writes reach the file.
+bool endsTransaction(const char* sql)
+{
+    if (!sql)
+        return false;
+    while (*sql && QChar::isSpace(uchar(*sql)))
+        ++sql;
+    const QByteArray word = QByteArray(sql, int(qstrnlen(sql, 6))).toUpper();
+    return word.startsWith("COMMIT") || (word.startsWith("END") && (word.size() == 3 || !QChar::isLetterOrNumber(uchar(word[3]))));
+}
+
+bool writes(sqlite3_stmt* stmt)
+{
+    return !sqlite3_stmt_readonly(stmt) || endsTransaction(sqlite3_sql(stmt));
 }
 
 }  // namespace
@@ -79,7 +96,7 @@ void SqlStatement::checkBind(int rc)
     if (rc != SQLITE_OK && !failed_) {
         failed_ = true;
         if (conn_)
-            conn_->recordEngineError();
+            conn_->recordEngineError(stmt_);
     }
 }
 
@@ -180,6 +197,10 @@ bool SqlStatement::next()
     }
     if (done_)
         return false;
+    if (conn_ && conn_->refusesAfterDamage(stmt_)) {
+        failed_ = done_ = true;
+        return false;
+    }
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
@@ -187,7 +208,7 @@ bool SqlStatement::next()
     if (rc != SQLITE_DONE) {
         failed_ = true;
         if (conn_)
-            conn_->recordEngineError();
+            conn_->recordEngineError(stmt_);
     }
     return false;
 }
@@ -200,6 +221,10 @@ bool SqlStatement::exec()
     }
     if (done_)
         return true;
+    if (conn_ && conn_->refusesAfterDamage(stmt_)) {
+        failed_ = done_ = true;
+        return false;
+    }
     int rc;
     while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
     }
@@ -207,7 +232,7 @@ bool SqlStatement::exec()
     if (rc != SQLITE_DONE) {
         failed_ = true;
         if (conn_)
-            conn_->recordEngineError();
+            conn_->recordEngineError(stmt_);
         return false;
     }
     return true;
@@ -411,6 +436,7 @@ SqlStatement SqlConnection::prepare(const QString& sql)
     const int rc = sqlite3_prepare_v2(db_, utf8.constData(), utf8.size(), &stmt, nullptr);
     if (rc != SQLITE_OK) {
         recordEngineError();
+        DatabaseDamage::note(errorCode_, errorMessage_, sql);
         if (stmt)
             sqlite3_finalize(stmt);
         return SqlStatement(this, nullptr);
@@ -465,14 +491,56 @@ bool SqlConnection::execScript(const QString& sql)
         dropIdleStatements();
         ++generation_;
     }
+    if (refuseScriptAfterDamage(utf8))
+        return false;
     char* err = nullptr;
     const int rc = sqlite3_exec(db_, utf8.constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
         recordError(sqlite3_errcode(db_), err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errmsg(db_)));
         sqlite3_free(err);
+        DatabaseDamage::note(errorCode_, errorMessage_, sql);
         return false;
     }
     return true;
+}
+
+bool SqlConnection::refusesAfterDamage(sqlite3_stmt* stmt)
+{
+    if (!DatabaseDamage::found() || !writes(stmt))
+        return false;
+    recordRefusedWrite(endsTransaction(sqlite3_sql(stmt)));
+    return true;
+}
+
+bool SqlConnection::refuseScriptAfterDamage(const QByteArray& script)
+{
+    if (!DatabaseDamage::found())
+        return false;
+    // Looked at one statement at a time, before any of them runs.
+    const char* tail = script.constData();
+    const char* const end = tail + script.size();
+    while (tail < end) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, tail, int(end - tail), &stmt, &tail) != SQLITE_OK) {
+            recordEngineError();
+            return true;
+        }
+        if (!stmt)
+            continue;  // only blanks or a comment were left
+        const bool refused = refusesAfterDamage(stmt);
+        sqlite3_finalize(stmt);
+        if (refused)
+            return true;
+    }
+    return false;
+}
+
+void SqlConnection::recordRefusedWrite(bool rollBack)
+{
+    if (rollBack && inTransaction())
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    recordError(DatabaseDamage::code(),
+                DatabaseDamage::message() + QStringLiteral("; nothing more is written to the file"));
 }
 
 bool SqlConnection::runCached(const QString& sql)
@@ -531,10 +599,13 @@ void SqlConnection::recordError(int code, const QString& message)
     errorMessage_ = message;
 }
 
-void SqlConnection::recordEngineError()
+void SqlConnection::recordEngineError(sqlite3_stmt* statement)
 {
-    if (db_)
-        recordError(sqlite3_extended_errcode(db_) & 0xff, QString::fromUtf8(sqlite3_errmsg(db_)));
+    if (!db_)
+        return;
+    recordError(sqlite3_extended_errcode(db_) & 0xff, QString::fromUtf8(sqlite3_errmsg(db_)));
+    if (statement)
+        DatabaseDamage::note(errorCode_, errorMessage_, QString::fromUtf8(sqlite3_sql(statement)));
 }
 
 void SqlConnection::clearError()
@@ -546,6 +617,11 @@ void SqlConnection::clearError()
 // ---------------------------------------------------------------------------------------------
 SqlTransaction::SqlTransaction(SqlConnection& connection) : conn_(connection)
 {
+    if (DatabaseDamage::found()) {
+        conn_.recordRefusedWrite(false);
+        done_ = true;
+        return;
+    }
     if (conn_.isOpen() && !conn_.inTransaction()) {
         started_ = conn_.runCached(QStringLiteral("BEGIN IMMEDIATE"));
     } else {
@@ -568,6 +644,11 @@ bool SqlTransaction::commit()
 {
     if (done_)
         return false;
+    if (DatabaseDamage::found()) {
+        rollback();
+        conn_.recordRefusedWrite(false);
+        return false;
+    }
     if (!conn_.runCached(name_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + name_)) {
         const int code = conn_.lastErrorCode();
         const QString message = conn_.lastErrorMessage();

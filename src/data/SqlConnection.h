@@ -128,7 +128,9 @@ public:
     sqlite3* handle() const { return db_; }
 
     void recordError(int code, const QString& message);
-    void recordEngineError();
+    // The engine's last error; a damaged file ("malformed", "not a database") is reported to
+    // DatabaseDamage with the text of the statement that met it.
+    void recordEngineError(sqlite3_stmt* statement = nullptr);
     void clearError();
 
 private:
@@ -146,6 +148,11 @@ private:
     void dropIdleStatements();
     static bool changesSchema(const QByteArray& sql);
     bool runCached(const QString& sql);
+    // Once the file is known damaged nothing more is written: true (and the error recorded) when the
+    // statement would write or commit. A refused commit rolls the transaction back.
+    bool refusesAfterDamage(sqlite3_stmt* stmt);
+    bool refuseScriptAfterDamage(const QByteArray& script);
+    void recordRefusedWrite(bool rollBack);
 
     sqlite3* db_ = nullptr;
     QString path_;

@@ -15,6 +15,7 @@
 #include "app/widgets/TextField.h"
 #include "app/widgets/Timer.h"
 #include "app/modGlobal.h"
+#include "data/DatabaseDamage.h"
 #include "data/Schema.h"
 #include "data/modDBE_item.h"
 #include "data/modDBE_mail.h"
@@ -372,6 +373,12 @@ void frmSalesInvoice::Event_Open()
     pmByItem->AddRows(QStringLiteral("By Barcode,By Serial,By Part No,by Name,By Item ID").split(QLatin1Char(',')));
     pmByItem->setListIndex(3);
 
+    if (DatabaseDamage::found()) {
+        // A read above met a damaged file: no version check or upgrade writes to it; the start-up ends.
+        endedAtOpen_ = true;
+        close();
+        return;
+    }
     if (checkSchemaVersion() == SchemaCheck::EndProgram) {
         endedAtOpen_ = true;
         close();

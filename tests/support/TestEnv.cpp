@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "data/DatabaseCreator.h"
+#include "data/DatabaseDamage.h"
 
 #include <QDate>
 #include <QDir>
@@ -50,6 +51,7 @@ TempInstall::TempInstall(const InstallOptions& options)
 {
     if (!dir_.isValid())
         throw std::runtime_error("no temporary folder");
+    DatabaseDamage::reset();  // damage an earlier test left behind stops no write to this new file
     hadConfig_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     oldConfig_ = qgetenv("XDG_CONFIG_HOME");
     QDir(dir_.path()).mkpath(QStringLiteral("program"));
