@@ -36,18 +36,18 @@ protected:
         frmPaymentTermsMaster* w = frmPaymentTermsMaster::existing();
         return (w && w->isVisible() && w->isActiveWindow()) ? w : nullptr;
     }
-    static bool termsWindowGone() { return !frmPaymentTermsMaster::existing(); }
+    // Closed, and its closing finished: the focus has gone back somewhere.
+    static bool termsWindowGone() { return !frmPaymentTermsMaster::existing() && QApplication::focusWidget(); }
 
-    // Types a name into the payment-terms window and leaves it by its "Exit": what it showed.
-    static QString useTermsWindow()
+    // Types a name into the payment-terms window, notes what it showed, and leaves it by its "Exit".
+    // Noted first: the click's event processing may already run the next step.
+    static void useTermsWindow(QStringList& seen)
     {
         frmPaymentTermsMaster* w = frmPaymentTermsMaster::existing();
         asuser::click(w->txtPayment_Terms_Name);
         asuser::type(w, "Net 45");
-        const QString seen =
-            QStringLiteral("terms: %1, %2").arg(w->txtPayment_Terms_Name->text(), asuser::focusAndModal());
+        seen << QStringLiteral("terms: %1, %2").arg(w->txtPayment_Terms_Name->text(), asuser::focusAndModal());
         asuser::click(w->cmdExit);
-        return seen;
     }
     static QString afterwards() { return asuser::visibleWindows() + QStringLiteral(", ") + asuser::focusAndModal(); }
 };
@@ -62,7 +62,7 @@ TEST_F(ModalOpeners, GoToModifyTermOpensAWindowThatTakesInputAndTheListTakesItBa
         {
             {[] { return activeModal("frmPaymentTermSearchList"); },
              [] { asuser::click(frmPaymentTermSearchList::existing()->cmdPaymentTermEdit); }},
-            {[] { return termsWindow() != nullptr; }, [&] { seen << useTermsWindow(); }},
+            {[] { return termsWindow() != nullptr; }, [&] { useTermsWindow(seen); }},
             {[] { return termsWindowGone(); },
              [&] {
                  seen << afterwards();
@@ -101,7 +101,7 @@ TEST_F(ModalOpeners, ATermsWindowLeftOpenJoinsTheNextListThatShowsIt)
              }},
             {[] { return activeModal("frmPaymentTermSearchList"); },
              [] { asuser::click(frmPaymentTermSearchList::existing()->cmdPaymentTermEdit); }},
-            {[] { return termsWindow() != nullptr; }, [&] { seen << useTermsWindow(); }},
+            {[] { return termsWindow() != nullptr; }, [&] { useTermsWindow(seen); }},
             {[] { return termsWindowGone(); },
              [&] {
                  seen << afterwards();

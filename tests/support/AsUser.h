@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -78,6 +79,7 @@ inline QString drive(const std::vector<Step>& steps, const std::function<void()>
         int idle = 0;
         bool done = false;
         QString stuck;
+        std::vector<int> acting;  // the event-loop level at the start of each act still running
     };
     auto state = std::make_shared<State>();
     QObject context;  // pending polls end with it
@@ -85,11 +87,19 @@ inline QString drive(const std::vector<Step>& steps, const std::function<void()>
     poll = [&, state] {
         if (state->done)
             return;
+        // A poll that comes while an act processes events (a click, typing) waits for the act to end,
+        // unless the act has opened a modal loop: then the next steps run inside it.
+        if (!state->acting.empty() && QThread::currentThread()->loopLevel() <= state->acting.back()) {
+            QTimer::singleShot(5, &context, poll);
+            return;
+        }
         if (state->next < steps.size() && steps[state->next].ready()) {
             state->idle = 0;
             const size_t step = state->next++;
             QTimer::singleShot(5, &context, poll);  // before acting: the act may open a modal loop
+            state->acting.push_back(QThread::currentThread()->loopLevel());
             steps[step].act();
+            state->acting.pop_back();
             return;
         }
         if (state->next == steps.size() && !QApplication::activeModalWidget()) {
