@@ -306,6 +306,7 @@ void frmSalesInvoice::bindEvents()
                  &frmSalesInvoice::lbPoductList_CellTextPaint);
     bindUserPlain(this, lbPoductList->onDoubleClick, &frmSalesInvoice::lbPoductList_DoubleClick);
     bindPlain(this, lbPoductList->onChange, &frmSalesInvoice::lbPoductList_Change);
+    bindUserPlain(this, lbPoductList->onPress, &frmSalesInvoice::lbPoductList_Pressed);
     bindPress(this, lbAdvanceSearch, &frmSalesInvoice::lbAdvanceSearch_MouseDown);
     bindPlain(this, pmByItem->onChange, &frmSalesInvoice::pmByItem_Change);
     bindPress(this, lbLoadFavoriteList, &frmSalesInvoice::lbLoadFavoriteList_MouseDown);
@@ -336,6 +337,10 @@ void frmSalesInvoice::bindEvents()
     bindPlain(this, SMTPSck->onError, &frmSalesInvoice::SMTPSck_Error);
     bindPlain(this, tmrCallMailThread->onAction, &frmSalesInvoice::tmrCallMailThread_Action);
     bindPlain(this, tmrCallItemSeachThread->onAction, &frmSalesInvoice::tmrCallItemSeachThread_Action);
+    QObject::connect(ItemSearchThread, &WorkerThread::runEnded, this, [this](int run, bool) {
+        if (run == typeAheadRun_)
+            typeAheadRun_ = 0;
+    });
     bindPlain(this, tmrPlusOne->onAction, &frmSalesInvoice::tmrPlusOne_Action);
 }
 
