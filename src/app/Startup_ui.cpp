@@ -5,6 +5,7 @@
 #include "app/MenuBar1_ui.h"
 #include "app/MessageDialog_ui.h"
 #include "app/ProgramExit_ui.h"
+#include "app/widgets/LateClicks.h"
 #include "pos/frmSalesInvoice.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int run(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     App::setProgramFolder(QCoreApplication::applicationDirPath());
     installGuiMessageService();
+    LateClicks::install();
     prepare();
 
     QTimer::singleShot(0, [] {

@@ -120,6 +120,26 @@ for ((i = 1; i < ${#CHAIN[@]}; i++)); do
   [ -z "$LEFT" ] || fail "windows left open besides the sales screen and \"${TOP_TITLE[$to]}\": $LEFT"
 done
 
+# The same while the program is still busy: it is held (SIGSTOP) while both clicks are made, so the
+# window system still shows the closing window when the second click comes, as it does for a
+# cashier who clicks on while the program is closing a window.
+busy_close_then_click() {
+  local id=$1 how=$2 name=$3 done=0
+  kill -STOP "$APP_PID" || fail "the program could not be held"
+  close_then_click "$id" "$how" "$name" && done=1
+  kill -CONT "$APP_PID" || fail "the program could not go on"
+  [ $done = 1 ] || fail "xdotool could not close the window and click \"$name\""
+}
+for pair in "Report Item" "Item Report" "Report Vendor" "Vendor Report" "Report Calendar" "Calendar Report"; do
+  read -r from to <<<"$pair"
+  step "\"Exit\" of the window \"${TOP_TITLE[$from]}\" and \"$to\" while the program is busy"
+  busy_close_then_click "$CURRENT" "$(exit_of "$CURRENT" "$from")" "$to"
+  expect_top_window "$to" "the window \"${TOP_TITLE[$from]}\" closed while the program was busy"
+  CURRENT=$OPENED
+  LEFT=$(visible_windows | grep -v "^$SCREEN " | grep -v "^$CURRENT " | tr '\n' ';')
+  [ -z "$LEFT" ] || fail "windows left open besides the sales screen and \"${TOP_TITLE[$to]}\": $LEFT"
+done
+
 step "\"Exit\" of the report window, then \"BKG/QUO\" at once"
 close_then_click "$CURRENT" "$(exit_of "$CURRENT" Report)" BKG
 deadline=$((SECONDS + 5))
