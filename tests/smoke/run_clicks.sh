@@ -7,10 +7,13 @@
 # In a fresh program folder on a virtual X server, the owner logs in; then each window that the
 # sales screen's buttons open is closed with its own button (or key) and, in the same xdotool run,
 # with no pause of the script's own, a top button of the sales screen is clicked: the window of
-# that button must open (or, for "BKG/QUO", the screen must switch to bookings). Last, a search is
-# typed into the search box and the first product is double-clicked at once, over an empty list
-# and over a list still showing an older search: the add-line dialog must open for the typed
-# search. A failure names the step and leaves a screenshot in RUNDIR.
+# that button must open (or, for "BKG/QUO", the screen must switch to bookings). The windows that
+# open over the top buttons are also closed while the program is held (SIGSTOP) until the next
+# click is made, so the window system still shows them when it comes. A search is typed into the
+# search box and the first product double-clicked at once, over an empty list and over a list
+# still showing an older search: the add-line dialog must open for the typed search, and the sale
+# made from it is checked with tavlora-smoke-db. A failure names the step and leaves a screenshot
+# in RUNDIR.
 #
 # Clicks go to fixed places of the windows' design geometry; every wait is bounded.
 set -uo pipefail
