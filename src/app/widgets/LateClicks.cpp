@@ -20,24 +20,24 @@ bool LateClicks::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
         return false;
-    if (!watched->isWindowType())
-        return false;
-    auto* hidden = static_cast<QWindow*>(watched);
-    if (hidden->isVisible())
-        return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPointF global = mouse->globalPosition();
-
     QWindow* target = nullptr;
     if (type == QEvent::MouseButtonRelease) {
-        target = pressedIn_;  // only the release of a press sent on
+        target = pressedIn_;
         if (mouse->buttons() == Qt::NoButton)
-            pressedIn_ = nullptr;
+            pressedIn_ = nullptr;  // the click ends here, wherever its release goes
+    }
+    if (!watched->isWindowType() || static_cast<QWindow*>(watched)->isVisible())
+        return false;
+    auto* hidden = static_cast<QWindow*>(watched);
+    const QPointF global = mouse->globalPosition();
+
+    if (type == QEvent::MouseButtonRelease) {
         if (!target || !target->isVisible())
-            return false;
+            return false;  // only the release of a press sent on
     } else {
-        // The window system learns of the hidden window first, so it names the window under it.
-        QGuiApplication::sync();
+        // Asked after the window was hidden: the window system has hidden it by then (requests are
+        // taken in order) and names the window under it.
         target = QGuiApplication::topLevelAt(global.toPoint());
         if (!target || target == hidden || !target->isVisible())
             return false;
