@@ -6,6 +6,7 @@
 #include "app/MessageDialog_ui.h"
 #include "app/ProgramExit_ui.h"
 #include "data/DatabaseDamage.h"
+#include "app/widgets/LateClicks.h"
 #include "pos/frmSalesInvoice.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ int run(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     App::setProgramFolder(QCoreApplication::applicationDirPath());
     installGuiMessageService();
+    LateClicks::install();
     prepare();
 
     QTimer::singleShot(0, [] {

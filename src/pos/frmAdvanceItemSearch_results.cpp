@@ -220,7 +220,9 @@ void frmAdvanceItemSearch::TakeThisItem()
         // The product list keeps what it showed.
         db.logError(tag);
     } else {
-        ListBox* products = frmSalesInvoice::instance()->lbPoductList;
+        frmSalesInvoice* screen = frmSalesInvoice::instance();
+        screen->supersedeTypeAhead();
+        ListBox* products = screen->lbPoductList;
         App::populateItemSearchListBox_MultLine(products, rows);
         if (products->ListCount() > 0) {
             products->setListIndex(0);

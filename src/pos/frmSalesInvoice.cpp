@@ -316,6 +316,7 @@ void frmSalesInvoice::bindEvents()
                  &frmSalesInvoice::lbPoductList_CellTextPaint);
     bindUserPlain(this, lbPoductList->onDoubleClick, &frmSalesInvoice::lbPoductList_DoubleClick);
     bindPlain(this, lbPoductList->onChange, &frmSalesInvoice::lbPoductList_Change);
+    bindUserPlain(this, lbPoductList->onPress, &frmSalesInvoice::lbPoductList_Pressed);
     bindPress(this, lbAdvanceSearch, &frmSalesInvoice::lbAdvanceSearch_MouseDown);
     bindPlain(this, pmByItem->onChange, &frmSalesInvoice::pmByItem_Change);
     bindPress(this, lbLoadFavoriteList, &frmSalesInvoice::lbLoadFavoriteList_MouseDown);
@@ -350,6 +351,10 @@ void frmSalesInvoice::bindEvents()
         HandlerGuard::run("frmSalesInvoice.mailAccountSaved", std::function<void()>([this] { mailAccountSaved(); }));
     });
     bindPlain(this, tmrCallItemSeachThread->onAction, &frmSalesInvoice::tmrCallItemSeachThread_Action);
+    QObject::connect(ItemSearchThread, &WorkerThread::runEnded, this, [this](int run, bool) {
+        if (run == typeAheadRun_)
+            typeAheadRun_ = 0;
+    });
     bindPlain(this, tmrPlusOne->onAction, &frmSalesInvoice::tmrPlusOne_Action);
 }
 

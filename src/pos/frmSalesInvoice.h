@@ -308,6 +308,11 @@ public:
     void lbPoductList_Change();
     bool lbPoductList_CellTextPaint(QPainter& g, int row, int column, int x, int y, const QSize& cell);
     void lbPoductList_Open();
+    // A press on the product list while a type-ahead is under way runs that search at once.
+    void lbPoductList_Pressed();
+    // Every fill of the product list but the type-ahead's own: a type-ahead still counting down or
+    // running will not write over it.
+    void supersedeTypeAhead();
     bool lbAdvanceSearch_MouseDown(int x, int y);
     void pmByItem_Change();
     bool lbLoadFavoriteList_MouseDown(int x, int y);
@@ -346,6 +351,8 @@ public:
     WorkerThread::Finish ItemSearchThread_Run(const WorkerThread::Run& run, const QString& modeText,
                                               const QString& searchText);
     void tmrCallItemSeachThread_Action();
+    void showTypeAheadRows(const std::vector<QStringList>& rows);
+    bool typeAheadUnderWay() const;
     void tmrPlusOne_Action();
 
     // ---- window events ----------------------------------------------------------------------
@@ -442,4 +449,5 @@ private:
     bool opened_ = false;
     bool endedAtOpen_ = false;
     int closeStep_ = 0;  // App's close step: the mail timer stops when the database closes
+    int typeAheadRun_ = 0;  // the type-ahead's run on ItemSearchThread until it ends, else 0
 };

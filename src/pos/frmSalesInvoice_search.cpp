@@ -5,7 +5,9 @@
 // The product list is changed on the main thread only. The type-ahead search runs its statements
 // on the search thread's own connection and hands its rows back; only the newest run's rows reach
 // the list (WorkerThread drops the others), and every fill made here on the main thread supersedes
-// a type-ahead still running.
+// a type-ahead still counting down or running. A press on the list while a type-ahead is under way
+// runs that search at once, so the press acts on the rows of the text typed and no later result
+// replaces the rows under the pointer.
 #include "pos/frmSalesInvoice.h"
 
 #include "app/App.h"
@@ -40,6 +42,19 @@ constexpr int kCompanyId = 100;
 bool isPasswordText(const QString& text)
 {
     return text.trimmed().startsWith(QLatin1Char('='));
+}
+
+// The rows of the type-ahead search for the text, read on the calling thread's own connection and
+// matched in that thread's memory (the engine would decode and compare every name of the shop);
+// false when it has nothing to show (not the name mode, a password on its way, or a database
+// error, logged by the data layer).
+bool readTypeAheadRows(const QString& modeText, const QString& searchText, std::vector<QStringList>& rows)
+{
+    modDBE::ItemSearchMode mode;
+    if (isPasswordText(searchText) || !modDBE::itemSearchModeOf(modeText, mode) ||
+        mode != modDBE::ItemSearchMode::Name)
+        return false;
+    return modDBE::readItemNameSearchRows(searchText, rows);
 }
 
 const QColor kListText(0xCC, 0xCC, 0xCC);
@@ -87,8 +102,8 @@ bool frmSalesInvoice::txtProdSearch_KeyDown(QKeyEvent* key)
     if (!modDBE::itemSearchModeOf(pmByItem->Text(), mode))
         return false;
 
-    // This search replaces the list: a type-ahead still running must not write over it later.
-    ItemSearchThread->Kill();
+    // This search replaces the list: a type-ahead still on its way must not write over it later.
+    supersedeTypeAhead();
 
     const qint64 count = modDBE::countItemSearch(mode, cleaned);
     if (count < 0)
@@ -152,7 +167,7 @@ void frmSalesInvoice::pmByItem_Change()
 bool frmSalesInvoice::lbAdvanceSearch_MouseDown(int, int)
 {
     // The advanced search fills the product list with its pick.
-    ItemSearchThread->Kill();
+    supersedeTypeAhead();
     frmAdvanceItemSearch* search = frmAdvanceItemSearch::instance();
     search->setAdvanceItemSearchCallerType(Current_Form_Type);
     search->show();
@@ -171,7 +186,7 @@ void frmSalesInvoice::cmdProdSearch_Action()
         db.logError(QStringLiteral("frmSalesInvoice.cmdProdSearch_Action()"));
         return;
     }
-    ItemSearchThread->Kill();
+    supersedeTypeAhead();
     App::populateItemSearchListBox_MultLine(lbPoductList, rows);
     if (lbPoductList->ListCount() > 0) {
         lbPoductList->setListIndex(0);
@@ -188,7 +203,7 @@ void frmSalesInvoice::tmrCallItemSeachThread_Action()
     if (isPasswordText(searchText))
         return;
     // A new start supersedes the run before it: its rows, should it still finish, are dropped.
-    ItemSearchThread->Start([this, modeText, searchText](const WorkerThread::Run& run) {
+    typeAheadRun_ = ItemSearchThread->Start([this, modeText, searchText](const WorkerThread::Run& run) {
         return ItemSearchThread_Run(run, modeText, searchText);
     });
 }
@@ -197,24 +212,50 @@ WorkerThread::Finish frmSalesInvoice::ItemSearchThread_Run(const WorkerThread::R
                                                            const QString& searchText)
 {
     // Runs on the search thread: App::RSysDB() is that thread's own connection, and no control is
-    // touched here.
-    modDBE::ItemSearchMode mode;
-    if (!modDBE::itemSearchModeOf(modeText, mode) || mode != modDBE::ItemSearchMode::Name)
-        return {};
-
-    // The rows read are the count too (none found clears the list). The names are matched in this
-    // thread's memory: the engine would decode and compare every name of the shop on each search.
+    // touched here. The rows read are the count too (none found clears the list).
     if (run.cancelled())
         return {};
     std::vector<QStringList> rows;
-    if (!modDBE::readItemNameSearchRows(searchText, rows))
-        return {};  // logged by the data layer; the list stays as it was
-    // On the main thread, in one step: the rows replace the list's rows, the first is selected.
-    return [this, rows = std::move(rows)] {
-        App::populateItemSearchListBox_MultLine(lbPoductList, rows);
-        if (lbPoductList->ListCount() > 0)
-            lbPoductList->setListIndex(0);
-    };
+    if (!readTypeAheadRows(modeText, searchText, rows))
+        return {};
+    // On the main thread, in one step.
+    return [this, rows = std::move(rows)] { showTypeAheadRows(rows); };
+}
+
+// The rows replace the list's rows and the first is selected; the focus stays where it is.
+void frmSalesInvoice::showTypeAheadRows(const std::vector<QStringList>& rows)
+{
+    App::populateItemSearchListBox_MultLine(lbPoductList, rows);
+    if (lbPoductList->ListCount() > 0)
+        lbPoductList->setListIndex(0);
+}
+
+// From the change of the text until its rows are shown: counting down, or started and not back.
+bool frmSalesInvoice::typeAheadUnderWay() const
+{
+    return tmrCallItemSeachThread->Mode() != Timer::Off ||
+           (typeAheadRun_ != 0 && ItemSearchThread->isNewest(typeAheadRun_));
+}
+
+void frmSalesInvoice::supersedeTypeAhead()
+{
+    tmrCallItemSeachThread->setMode(Timer::Off);
+    ItemSearchThread->Kill();
+    typeAheadRun_ = 0;
+}
+
+// A press on the product list while the rows of the text typed are still to come: the search runs
+// now, on this thread, and the press then lands on its rows.
+void frmSalesInvoice::lbPoductList_Pressed()
+{
+    if (!typeAheadUnderWay())
+        return;
+    const QString modeText = pmByItem->Text();
+    const QString searchText = txtProdSearch->text();
+    supersedeTypeAhead();
+    std::vector<QStringList> rows;
+    if (readTypeAheadRows(modeText, searchText, rows))
+        showTypeAheadRows(rows);
 }
 
 // ---- product list ------------------------------------------------------------------------------------
@@ -346,7 +387,7 @@ void frmSalesInvoice::LoadFavoriteListing()
         db.logError(tag);
         return;
     }
-    ItemSearchThread->Kill();
+    supersedeTypeAhead();
     if (count.intAt(0) == 0) {
         lbPoductList->DeleteAllRows();
         return;

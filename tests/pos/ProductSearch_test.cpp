@@ -586,3 +586,58 @@ TEST_F(ProductSearchTest, ProductRowsAreStripedAndTheSelectedRowIsOrange)
 }
 
 }  // namespace
+
+// A double-click on the first product right after typing, before the countdown has run out: the
+// press runs the search of the text typed, so the add-line dialog opens for its first product, over
+// an empty list as over the rows of an older search, and no type-ahead refills the list later.
+TEST_F(ProductSearchTest, ADoubleClickRightAfterTypingTakesTheFirstProductOfTheTextTyped)
+{
+    stockItem(3070, 2, "Brass Lamp");
+    for (int id = 3071; id <= 3073; ++id)
+        stockItem(id, 1, QStringLiteral("Shelf Item %1").arg(id));
+    screen->show();
+    screen->activateWindow();
+    QApplication::processEvents();
+
+    struct Case {
+        const char* listBefore;
+        const char* olderSearch;  // searched by Return first; none: the list is empty
+    };
+    for (const Case& c : {Case{"empty", nullptr}, Case{"an older search's rows", "shelf"}}) {
+        SCOPED_TRACE(c.listBefore);
+        screen->lbPoductList->DeleteAllRows();
+        if (c.olderSearch) {
+            scan(QString::fromLatin1(c.olderSearch));
+            ASSERT_EQ(listedIds(), (QStringList{"3071", "3072", "3073"}));
+        }
+        QTest::mouseClick(screen->txtProdSearch, Qt::LeftButton);
+        QTest::keyClick(screen->txtProdSearch, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(screen->txtProdSearch, "brass");
+        ASSERT_EQ(screen->tmrCallItemSeachThread->Mode(), Timer::Single);  // still counting down
+
+        QTest::mouseDClick(screen->lbPoductList->viewport(), Qt::LeftButton, {}, QPoint(20, 5));  // the first row
+        QCoreApplication::processEvents();
+
+        frmInvAddItem* dialog = frmInvAddItem::existing();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->txtItemID->text(), "3070");
+        ASSERT_TRUE(screen->ItemSearchThread->waitIdle(10000));
+        EXPECT_EQ(screen->tmrCallItemSeachThread->Mode(), Timer::Off);
+        EXPECT_EQ(listedIds(), QStringList{"3070"});
+        dialog->cmdCancel->click();
+        EXPECT_EQ(frmInvAddItem::existing(), nullptr);
+    }
+
+    // Return searches at once: the countdown of the last key no longer refills the list after it,
+    // so the row the cashier moved to stays selected.
+    QTest::mouseClick(screen->txtProdSearch, Qt::LeftButton);
+    QTest::keyClick(screen->txtProdSearch, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(screen->txtProdSearch, "shelf");
+    QTest::keyClick(screen->txtProdSearch, Qt::Key_Return);
+    ASSERT_EQ(listedIds(), (QStringList{"3071", "3072", "3073"}));
+    QTest::keyClick(screen->lbPoductList, Qt::Key_Down);
+    EXPECT_EQ(screen->tmrCallItemSeachThread->Mode(), Timer::Off);
+    ASSERT_TRUE(screen->ItemSearchThread->waitIdle(10000));
+    EXPECT_EQ(screen->lbPoductList->ListIndex(), 1);
+}

@@ -479,6 +479,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
+    HandlerGuard::run("ListBox.Press", onPress);
     if (requiresSelection_ && ListIndex() >= 0 && !indexAt(event->pos()).isValid()) {
         event->accept();  // a press below the last row keeps the selection
         return;
@@ -488,6 +489,7 @@ void ListBox::mousePressEvent(QMouseEvent* event)
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    HandlerGuard::run("ListBox.Press", onPress);
     QTableWidget::mouseDoubleClickEvent(event);
     HandlerGuard::run("ListBox.DoubleClick", onDoubleClick);
 }

@@ -93,6 +93,9 @@ public:
     std::function<void()> onDoubleClick;
     std::function<bool(QKeyEvent* key)> onKeyDown;  // true: handled, the list's own handling is skipped
     std::function<void()> onGotFocus;
+    // A mouse button goes down on the list, before the list takes the press: the rows under the
+    // pointer may still be changed here (the second press of a double-click comes here too).
+    std::function<void()> onPress;
 
     // Used by the drawing delegate.
     void drawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
