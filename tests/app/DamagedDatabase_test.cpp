@@ -5,6 +5,7 @@
 #include "app/Startup_ui.h"
 #include "data/DatabaseDamage.h"
 #include "pos/frmSalesInvoice.h"
+#include "support/DamagedFile.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -18,17 +19,8 @@
 
 namespace {
 
-const QString kMalformed = QStringLiteral("Database Error: 11\n\ndatabase disk image is malformed");
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result();
-}
+using damagedfile::fileHash;
+using damagedfile::kMalformed;
 
 int number(const QString& sql)
 {

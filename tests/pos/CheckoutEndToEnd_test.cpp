@@ -62,26 +62,6 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), screen->txtProdSearch);
     }
 
-    // The step of the payment window: the medium's tile, the amount typed, "Pay".
-    static ModalStep pay(ClickableLabel* frmPayment::*tile, const QString& amount)
-    {
-        return {named("frmPayment"), [tile, amount](QWidget* w) {
-                    auto* payment = static_cast<frmPayment*>(w);
-                    click(payment->*tile);
-                    type(payment->txtPaymentAmount, amount);
-                    click(payment->lbPay);
-                }};
-    }
-
-    static ModalStep answer(const QString& message, const QString& button)
-    {
-        return {messageSaying(message), [button](QWidget* box) {
-                    QAbstractButton* b = buttonCaptioned(box, button);
-                    ASSERT_NE(b, nullptr) << button.toStdString();
-                    click(b);
-                }};
-    }
-
     // An aggregate in place of sum() that always fails.
     static void failingStep(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_error(c, "sum failed", -1); }
     static void failingFinal(sqlite3_context* c) { sqlite3_result_error(c, "sum failed", -1); }

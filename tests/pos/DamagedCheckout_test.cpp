@@ -4,6 +4,7 @@
 #include "app/ProgramExit_ui.h"
 #include "app/Startup_ui.h"
 #include "data/DatabaseDamage.h"
+#include "support/DamagedFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -14,17 +15,8 @@ using itemtest::count;
 
 namespace {
 
-const QString kMalformed = QStringLiteral("Database Error: 11\n\ndatabase disk image is malformed");
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result();
-}
+using damagedfile::fileHash;
+using damagedfile::kMalformed;
 
 // Random bytes over the page that holds the root of the table's rows, read from the file by the
 // first statement that needs it.
@@ -88,16 +80,6 @@ protected:
         logIn();
     }
 
-    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-
-    static ModalStep answer(const QString& message, const QString& button)
-    {
-        return {messageSaying(message), [button](QWidget* box) {
-                    QAbstractButton* b = buttonCaptioned(box, button);
-                    ASSERT_NE(b, nullptr) << button.toStdString();
-                    click(b);
-                }};
-    }
 };
 
 using DamageOnAnotherThreadTest = DamageWatch<LinesTest>;

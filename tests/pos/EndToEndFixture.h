@@ -189,4 +189,25 @@ protected:
             return box && box->text() == text;
         };
     }
+
+    // The step of the payment window: the medium's tile, the amount typed, "Pay".
+    static ModalStep pay(ClickableLabel* frmPayment::*tile, const QString& amount)
+    {
+        return {named("frmPayment"), [tile, amount](QWidget* w) {
+                    auto* payment = static_cast<frmPayment*>(w);
+                    click(payment->*tile);
+                    type(payment->txtPaymentAmount, amount);
+                    click(payment->lbPay);
+                }};
+    }
+
+    // The message box saying `message`, answered with the button of that caption.
+    static ModalStep answer(const QString& message, const QString& button)
+    {
+        return {messageSaying(message), [button](QWidget* box) {
+                    QAbstractButton* b = buttonCaptioned(box, button);
+                    ASSERT_NE(b, nullptr) << button.toStdString();
+                    click(b);
+                }};
+    }
 };

@@ -51,25 +51,6 @@ protected:
         EXPECT_EQ(visibleWindows(), QStringList{"frmSalesInvoice"});
     }
 
-    static ModalStep pay(ClickableLabel* frmPayment::*tile, const QString& amount)
-    {
-        return {named("frmPayment"), [tile, amount](QWidget* w) {
-                    auto* payment = static_cast<frmPayment*>(w);
-                    click(payment->*tile);
-                    type(payment->txtPaymentAmount, amount);
-                    click(payment->lbPay);
-                }};
-    }
-
-    static ModalStep answer(const QString& message, const QString& button)
-    {
-        return {messageSaying(message), [button](QWidget* box) {
-                    QAbstractButton* b = buttonCaptioned(box, button);
-                    ASSERT_NE(b, nullptr) << button.toStdString();
-                    click(b);
-                }};
-    }
-
     // One "Check Out" with one payment: the first stores the invoice, the later ones pay on it.
     void checkOutPaying(bool first, ClickableLabel* frmPayment::*tile, const QString& amount)
     {
