@@ -121,41 +121,6 @@ int updateCounted(const QString& countSql, const QVariant& key, const QString& u
     return run(updateSql, values, tag, updateLine) ? 1 : -1;
 }
 
-int addMoney(const char* table, const char* keyColumn, int key, const QStringList& columns, double amount,
-             const MoneyUpdate& update, const QString& tag)
-{
-    SqlConnection& db = App::RSysDB();
-    SqlTransaction tx(db);  // nobody writes the row between the read and the write
-    QStringList sets;
-    QVariantList values;
-    {
-        QStringList reads;
-        for (const QString& c : columns)
-            reads << QStringLiteral("coalesce(%1, 0)").arg(c);
-        SqlStatement q = db.prepare(QStringLiteral("select %1 from %2 where %3 = ?1")
-                                        .arg(reads.join(QStringLiteral(", ")), QLatin1String(table),
-                                             QLatin1String(keyColumn)));
-        q.bind(1, key);
-        if (q.next()) {
-            for (int i = 0; i < columns.size(); ++i) {
-                sets << QStringLiteral("%1 = ?%2").arg(columns.at(i)).arg(i + 1);
-                values << modGlobal::roundMoney(q.doubleAt(i) + amount);
-            }
-        }
-    }
-    if (sets.isEmpty()) {
-        for (const QString& c : columns)
-            sets << QStringLiteral("%1 = coalesce(%1, 0) + ?1").arg(c);
-        values << amount;
-    }
-    const int result = update(sets.join(QStringLiteral(", ")), values);
-    if (result == 1 && tx.started() && !tx.commit()) {
-        db.logError(tag);
-        return -1;
-    }
-    return result;
-}
-
 bool run(const QString& sql, const QVariantList& values, const QString& tag, StatementLine statement, int* changed)
 {
     SqlConnection& db = App::RSysDB();

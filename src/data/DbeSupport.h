@@ -6,10 +6,8 @@
 #include "data/SqlConnection.h"
 
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-#include <functional>
 
 namespace DbeSupport {
 
@@ -64,16 +62,6 @@ int readCounted(const QString& countSql, const QString& readSql, int id, const Q
 int updateCounted(const QString& countSql, const QVariant& key, const QString& updateSql, const QVariantList& values,
                   const QString& tag, StatementLine countLine = StatementLine::Yes,
                   StatementLine updateLine = StatementLine::No);
-
-// A money adjuster: adds a signed amount to money columns of one row, each column moving from its
-// own stored value, the new value rounded to cents (modGlobal::roundMoney), read and written in one
-// guard. `update` is the caller's own count-then-write of the row with a set clause and its values
-// (the key bound after them): 1 written, 0 no such row, -1 error, logged by it. When the row cannot
-// be read, the plain "column = column + ?1" clause goes to `update`, whose count then answers and
-// logs as for any update.
-using MoneyUpdate = std::function<int(const QString& setClause, const QVariantList& values)>;
-int addMoney(const char* table, const char* keyColumn, int key, const QStringList& columns, double amount,
-             const MoneyUpdate& update, const QString& tag);
 
 // Runs a statement that returns no rows. False after a database error (logged). `changed` gets the
 // number of rows the statement changed.

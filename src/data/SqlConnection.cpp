@@ -25,6 +25,17 @@ void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_text(ctx, folded.constData(), folded.size(), SQLITE_TRANSIENT);
 }
 
+// money(x): x rounded to cents by modGlobal::roundMoney, so a statement adding to a stored amount
+// keeps it to the cent in one write.
+void moneyFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_double(ctx, modGlobal::roundMoney(sqlite3_value_double(argv[0])));
+}
+
 // COMMIT and END count as writes: they would make the transaction's writes reach the file.
 bool endsTransaction(const char* sql)
 {
@@ -396,6 +407,7 @@ bool SqlConnection::open(const QString& path, const QByteArray* key, bool create
     execScript(QStringLiteral("PRAGMA journal_mode=WAL;"));
     execScript(QStringLiteral("PRAGMA foreign_keys=OFF;"));
     sqlite3_create_function(db_, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction, nullptr, nullptr);
+    sqlite3_create_function(db_, "money", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, moneyFunction, nullptr, nullptr);
     openSerial_ = ++g_openSerial;
     clearError();
     return true;

@@ -33,17 +33,6 @@ int updateHeader(int bookingId, const QString& setClause, QVariantList values, c
     return DbeSupport::updateCounted(kCountById, bookingId, sql, values, tag, StatementLine::Yes, StatementLine::Yes);
 }
 
-// Adds a signed amount to money columns of the header, the sums rounded to cents.
-int addMoney(int bookingId, const QStringList& columns, double amount, const QString& tag)
-{
-    return DbeSupport::addMoney(
-        "booking_master", "Booking_Id", bookingId, columns, amount,
-        [&](const QString& setClause, const QVariantList& values) {
-            return updateHeader(bookingId, setClause, values, tag);
-        },
-        tag);
-}
-
 // One column of the header for a read: true with the value when found; false when missing
 // (nothing logged) or on a database error (logged under the tag).
 bool readHeaderValue(int bookingId, const char* column, const QString& tag, QVariant& value)
@@ -230,8 +219,8 @@ int Update_Booking_Master_Customer_Code_And_Name(int bookingId, int customerId, 
 
 int Update_Booking_Master_Adjust_BalanceAmount(int bookingId, double amount)
 {
-    const int result = addMoney(bookingId, {QStringLiteral("Balance_Amount")}, amount,
-                                fnTag("Update_Booking_Master_Adjust_BalanceAmount"));
+    const int result = updateHeader(bookingId, QStringLiteral("Balance_Amount = money(coalesce(Balance_Amount, 0) + ?1)"),
+                                    {amount}, fnTag("Update_Booking_Master_Adjust_BalanceAmount"));
     if (result == 1)
         modGlobal::WriteLog(QStringLiteral("modDBE.Update_Booking_Master_Adjust_BalanceAmount:"),
                             QStringLiteral("Booking_Master_ID:") + QString::number(bookingId)
@@ -242,8 +231,10 @@ int Update_Booking_Master_Adjust_BalanceAmount(int bookingId, double amount)
 int Update_Booking_Master_Adjust_Paid_Amount(int bookingId, double amount)
 {
     // Each column moves from its own stored value, so a difference between the twins stays.
-    const int result = addMoney(bookingId, {QStringLiteral("Paid_Amount"), QStringLiteral("Paid_FC_Amount")}, amount,
-                                fnTag("Update_Booking_Master_Adjust_Paid_Amount"));
+    const int result = updateHeader(bookingId,
+                                    QStringLiteral("Paid_Amount = money(coalesce(Paid_Amount, 0) + ?1), "
+                                                   "Paid_FC_Amount = money(coalesce(Paid_FC_Amount, 0) + ?1)"),
+                                    {amount}, fnTag("Update_Booking_Master_Adjust_Paid_Amount"));
     if (result == 1)
         modGlobal::WriteLog(QStringLiteral("modDBE.Update_Booking_Master_Adjust_Paid_Amount:"),
                             QStringLiteral("Booking_Master_ID:") + QString::number(bookingId)

@@ -83,17 +83,6 @@ QString fnTag(const char* name)
     return QStringLiteral("modDBE.") + QLatin1String(name) + QStringLiteral("()");
 }
 
-// Adds a signed amount to money columns of the header, the sums rounded to cents.
-int addMoney(int invoiceId, const QStringList& columns, double amount, const QString& tag)
-{
-    return DbeSupport::addMoney(
-        "sales_invoice_master", "Sales_Inv_Id", invoiceId, columns, amount,
-        [&](const QString& setClause, const QVariantList& values) {
-            return updateHeader(invoiceId, setClause, values, tag);
-        },
-        tag);
-}
-
 }  // namespace
 
 // ---- header -------------------------------------------------------------------------------------
@@ -205,14 +194,16 @@ double getSalesInvoiceMaster_PaidAmount(int invoiceId)
 
 int Update_Sales_Invoice_Master_Adjust_BalanceAmount(int invoiceId, double amount)
 {
-    const QString tag = fnTag("Update_Sales_Invoice_Master_Adjust_BalanceAmount");
-    return addMoney(invoiceId, {QStringLiteral("Balance_Amount")}, amount, tag);
+    return updateHeader(invoiceId, QStringLiteral("Balance_Amount = money(coalesce(Balance_Amount, 0) + ?1)"), {amount},
+                        fnTag("Update_Sales_Invoice_Master_Adjust_BalanceAmount"));
 }
 
 int Update_Sales_Invoice_Master_Adjust_Paid_Amount(int invoiceId, double amount)
 {
-    const int result = addMoney(invoiceId, {QStringLiteral("Paid_Amount"), QStringLiteral("Paid_FC_Amount")}, amount,
-                                fnTag("Update_Sales_Invoice_Master_Adjust_Paid_Amount"));
+    const int result = updateHeader(invoiceId,
+                                    QStringLiteral("Paid_Amount = money(coalesce(Paid_Amount, 0) + ?1), "
+                                                   "Paid_FC_Amount = money(coalesce(Paid_FC_Amount, 0) + ?1)"),
+                                    {amount}, fnTag("Update_Sales_Invoice_Master_Adjust_Paid_Amount"));
     if (result == 1)
         modGlobal::WriteLog(QStringLiteral("modDBE.Update_Sales_Invoice_Master_Adjust_Paid_Amount:"),
                             QStringLiteral("Invoice ID:") + QString::number(invoiceId)
@@ -321,29 +312,12 @@ int Update_Sales_Inovice_Master_After_Refund(Sales_Inv invoice)
 int Update_Sales_Invoice_Master_After_Sales_Inv_Detail_Adjust(Sales_Inv invoice)
 {
     MoneyAmounts::round(invoice);
-    // The balance moves by the change of the FC total, read from the row as it was before.
-    const QString tag = fnTag("Update_Sales_Inovice_Master_After_Sales_Inv_Detail_Adjust");
-    SqlConnection& db = App::RSysDB();
-    SqlTransaction tx(db);
-    QString balanceClause =
-        QStringLiteral("Balance_Amount = coalesce(Balance_Amount, 0) + (?10 - coalesce(Sales_Inv_FC_Total_Amount, 0))");
-    QVariantList extra;
-    {
-        SqlStatement q = db.prepare(QStringLiteral("select coalesce(Balance_Amount, 0), "
-                                                   "coalesce(Sales_Inv_FC_Total_Amount, 0) from sales_invoice_master "
-                                                   "where Sales_Inv_Id = ?1"));
-        q.bind(1, invoice.Sales_Inv_Id);
-        if (q.next()) {
-            balanceClause = QStringLiteral("Balance_Amount = ?11");
-            extra << modGlobal::roundMoney(q.doubleAt(0) + (invoice.Sales_Inv_FC_Total_Amount - q.doubleAt(1)));
-        }
-    }
-    const int result = rewriteTotals(invoice, balanceClause, extra, tag);
-    if (result == 0 && tx.started() && !tx.commit()) {
-        db.logError(tag);
-        return -1;
-    }
-    return result;
+    // Every right-hand side sees the row as it was, so the stored FC total here is the old one: the
+    // balance moves by the change of the total, to the cent.
+    return rewriteTotals(
+        invoice,
+        QStringLiteral("Balance_Amount = money(coalesce(Balance_Amount, 0) + (?10 - coalesce(Sales_Inv_FC_Total_Amount, 0)))"),
+        {}, fnTag("Update_Sales_Inovice_Master_After_Sales_Inv_Detail_Adjust"));
 }
 
 }  // namespace modDBE

@@ -101,22 +101,6 @@ int setHeader(const char* tag, int orderId, const char* setClause, const QVarian
                         values);
 }
 
-// Adds a signed amount to a money column of the header, the sum rounded to cents.
-int addMoney(const char* tag, int orderId, const char* column, double amount)
-{
-    const QString tagText = QString::fromLatin1(tag);
-    return DbeSupport::addMoney(
-        "LPO_master", "LPO_identity", orderId, {QString::fromLatin1(column)}, amount,
-        [&](const QString& setClause, const QVariantList& values) {
-            return updateOneRow(tagText, "LPO_master", "LPO_identity", orderId,
-                                QStringLiteral("update LPO_master set %1 where LPO_identity = ?%2")
-                                    .arg(setClause)
-                                    .arg(values.size() + 1),
-                                values);
-        },
-        tagText);
-}
-
 QVariant header(int orderId, const char* column, const char* tag, const QVariant& fallback)
 {
     return readOneColumn(QString::fromLatin1(tag), "LPO_master", "LPO_identity", orderId, column, fallback, fallback);
@@ -250,12 +234,14 @@ int Update_PO_Master_Comments(int orderId, const QString& value)
 
 int Update_PO_Master_Paid_To_Vendor_Amount_Adjust(int orderId, double amount)
 {
-    return addMoney("modDBE.Update_PO_Master_Paid_To_Vendor_Amount_Adjust()", orderId, "paid_To_Vendor_Amt", amount);
+    return setHeader("modDBE.Update_PO_Master_Paid_To_Vendor_Amount_Adjust()", orderId,
+                     "paid_To_Vendor_Amt = money(coalesce(paid_To_Vendor_Amt, 0) + ?1)", {amount});
 }
 
 int Update_PO_Master_Balance_amount_Adjust(int orderId, double amount)
 {
-    return addMoney("modDBE.Update_PO_Master_Balance_amount_Adjust()", orderId, "balance_amount", amount);
+    return setHeader("modDBE.Update_PO_Master_Balance_amount_Adjust()", orderId,
+                     "balance_amount = money(coalesce(balance_amount, 0) + ?1)", {amount});
 }
 
 // ---- header lookups ----------------------------------------------------------------------------------
