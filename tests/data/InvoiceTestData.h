@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QTime>
 #include <QVariant>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace testdata {
@@ -100,6 +101,15 @@ inline modDataType::Sales_Inv_Detail line(int id, int invoiceId)
 inline void addLine(const modDataType::Sales_Inv_Detail& d)
 {
     ASSERT_EQ(modDBE::Insert_Sale_Inv_Detail(d), 0) << App::RSysDB().errorText().toStdString();
+}
+
+// A settled balance: exactly 0, and not -0 either, so every "balance <> 0" test and the money
+// text see a settled document.
+inline ::testing::AssertionResult settled(double balance)
+{
+    if (balance == 0.0 && !std::signbit(balance))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "balance " << QString::number(balance, 'g', 17).toStdString();
 }
 
 }  // namespace testdata

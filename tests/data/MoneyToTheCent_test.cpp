@@ -7,31 +7,32 @@
 #include "data/modDBE_tax.h"
 #include "support/TestEnv.h"
 
-#include <cmath>
+#include <initializer_list>
 #include <vector>
 
 using namespace testdata;
 
 namespace {
 
-// Exactly 0, and not -0 either: every "balance <> 0" test and the money text see a settled document.
-::testing::AssertionResult settled(double balance)
-{
-    if (balance == 0.0 && !std::signbit(balance))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "balance " << QString::number(balance, 'g', 17).toStdString();
-}
-
 double invoiceColumn(const char* column)
 {
     return value(QStringLiteral("select %1 from sales_invoice_master where Sales_Inv_Id = 1000").arg(column)).toDouble();
 }
 
-// A payment as the payment window posts it: the balance down, the paid amount up.
+// Payments as the payment window posts them: each moves the balance down and the paid amount up.
+void payDocument(int (*adjustBalance)(int, double), int (*adjustPaid)(int, double), int id,
+                 std::initializer_list<double> amounts)
+{
+    for (const double amount : amounts) {
+        ASSERT_EQ(adjustBalance(id, -amount), 1);
+        ASSERT_EQ(adjustPaid(id, amount), 1);
+    }
+}
+
 void payInvoice(double amount)
 {
-    ASSERT_EQ(modDBE::Update_Sales_Invoice_Master_Adjust_BalanceAmount(1000, -amount), 1);
-    ASSERT_EQ(modDBE::Update_Sales_Invoice_Master_Adjust_Paid_Amount(1000, amount), 1);
+    payDocument(modDBE::Update_Sales_Invoice_Master_Adjust_BalanceAmount,
+                modDBE::Update_Sales_Invoice_Master_Adjust_Paid_Amount, 1000, {amount});
 }
 
 void addInvoiceOf(double total)
@@ -130,10 +131,8 @@ TEST(MoneyToTheCent, BookingDepositsAndPurchaseOrderSettlementsEndAtExactlyZero)
     b.Customer_Code = "CUC1000";
     b.Booking_Total_Amount = b.Booking_FC_Total_Amount = b.Balance_Amount = 111.6;
     ASSERT_EQ(modDBE::Insert_Booking_Master(b), 1);
-    for (const double deposit : {50.0, 61.6}) {
-        ASSERT_EQ(modDBE::Update_Booking_Master_Adjust_BalanceAmount(7, -deposit), 1);
-        ASSERT_EQ(modDBE::Update_Booking_Master_Adjust_Paid_Amount(7, deposit), 1);
-    }
+    payDocument(modDBE::Update_Booking_Master_Adjust_BalanceAmount, modDBE::Update_Booking_Master_Adjust_Paid_Amount, 7,
+                {50.0, 61.6});
     EXPECT_TRUE(settled(value("select Balance_Amount from booking_master where Booking_Id = 7").toDouble()));
     EXPECT_EQ(modDBE::getBooking_Master_Paid_Amount(7), 111.6);
     EXPECT_EQ(count("select count(*) from booking_master where balance_amount <> 0"), 0);
@@ -154,10 +153,8 @@ TEST(MoneyToTheCent, BookingDepositsAndPurchaseOrderSettlementsEndAtExactlyZero)
     o.Vendor_Code = "VEC1000";
     o.LPO_total_amount = o.LPO_fc_total_Amount = o.balance_amount = 111.6;
     ASSERT_EQ(modDBE::Insert_LPO_Master(o), 1);
-    for (const double memo : {50.0, 61.6}) {
-        ASSERT_EQ(modDBE::Update_PO_Master_Paid_To_Vendor_Amount_Adjust(1000, memo), 1);
-        ASSERT_EQ(modDBE::Update_PO_Master_Balance_amount_Adjust(1000, -memo), 1);
-    }
+    payDocument(modDBE::Update_PO_Master_Balance_amount_Adjust, modDBE::Update_PO_Master_Paid_To_Vendor_Amount_Adjust,
+                1000, {50.0, 61.6});
     EXPECT_TRUE(settled(value("select balance_amount from LPO_master where LPO_identity = 1000").toDouble()));
     EXPECT_EQ(modDBE::getLPO_Master_Paid_To_Vendor_Amount(1000), 111.6);
 }

@@ -11,7 +11,6 @@
 #include "pos/frmRefundItem.h"
 
 #include <QLineEdit>
-#include <cmath>
 
 using itemtest::value;
 
@@ -68,6 +67,16 @@ protected:
 
     static void clickRow(ListBox* list, int row, bool twice = false) { listclicks::clickRow(list, row, twice); }
 
+    // The last row whose cell in the column shows the text; -1 when none does.
+    static int rowShowing(ListBox* list, int column, const QString& text)
+    {
+        int row = -1;
+        for (int r = 0; r < list->ListCount(); ++r)
+            if (list->Cell(r, column) == text)
+                row = r;
+        return row;
+    }
+
     static double invoiceColumn(int invoiceId, const char* column)
     {
         return value(QStringLiteral("select %1 from sales_invoice_master where sales_inv_id = ?1").arg(column),
@@ -109,8 +118,7 @@ TEST_F(MoneyToTheCentEndToEndTest, AnInvoicePaidInFullByAwkwardAmountsShowsAndSt
         // What the cashier sees, and what is stored.
         EXPECT_EQ(screen->lbInv_No->text(), QString::number(invoiceId));
         EXPECT_EQ(screen->lbBalanceAmt->text(), ".00");
-        const double balance = invoiceColumn(invoiceId, "balance_amount");
-        EXPECT_TRUE(balance == 0.0 && !std::signbit(balance)) << QString::number(balance, 'g', 17).toStdString();
+        EXPECT_TRUE(testdata::settled(invoiceColumn(invoiceId, "balance_amount")));
         EXPECT_EQ(invoiceColumn(invoiceId, "paid_FC_amount"), invoiceColumn(invoiceId, "sales_inv_FC_total_amount"));
         EXPECT_EQ(value("select count(*) from receipt_master where receipt_to_code = ?1 and balance_fc_amount = 0 "
                         "and receipt_identity = (select max(receipt_identity) from receipt_master)",
@@ -184,8 +192,7 @@ TEST_F(MoneyToTheCentEndToEndTest, ADepositCarriedFromABookingThenTheRestPaidEnd
     QCoreApplication::processEvents();
 
     EXPECT_EQ(screen->lbBalanceAmt->text(), ".00");
-    const double balance = invoiceColumn(1000, "balance_amount");
-    EXPECT_TRUE(balance == 0.0 && !std::signbit(balance)) << QString::number(balance, 'g', 17).toStdString();
+    EXPECT_TRUE(testdata::settled(invoiceColumn(1000, "balance_amount")));
     EXPECT_EQ(invoiceColumn(1000, "paid_FC_amount"), 111.7);
     EXPECT_EQ(modDBE::getBooking_Remain_Deposit(7), 0);
     EXPECT_EQ(value("select group_concat(x) from (select receipt_FC_amount || ':' || balance_fc_amount as x from "
@@ -206,10 +213,7 @@ TEST_F(MoneyToTheCentEndToEndTest, ARefundAfterASplitPaymentIsSettledByADebitMem
 
     // The 0.10 line refunded: its row picked, Delete, one unit in the refund window.
     ListBox* lines = screen->lbInv_Detail;
-    int row = -1;
-    for (int r = 0; r < lines->ListCount(); ++r)
-        if (lines->Cell(r, 4) == "3002")
-            row = r;
+    const int row = rowShowing(lines, 4, "3002");
     ASSERT_GE(row, 0);
     clickRow(lines, row, false);
     QTest::keyClick(lines, Qt::Key_Delete);
@@ -241,8 +245,7 @@ TEST_F(MoneyToTheCentEndToEndTest, ARefundAfterASplitPaymentIsSettledByADebitMem
     EXPECT_TRUE(memo.isNull() || !memo->isVisible());
 
     EXPECT_EQ(screen->lbBalanceAmt->text(), ".00");
-    const double balance = invoiceColumn(1000, "balance_amount");
-    EXPECT_TRUE(balance == 0.0 && !std::signbit(balance)) << QString::number(balance, 'g', 17).toStdString();
+    EXPECT_TRUE(testdata::settled(invoiceColumn(1000, "balance_amount")));
     EXPECT_EQ(invoiceColumn(1000, "paid_FC_amount"), 111.6);
     EXPECT_EQ(value("select adj_document_bal_amount from AR_Adjustment_master where adj_document_type = 'Debit'")
                   .toDouble(),
@@ -265,10 +268,7 @@ TEST_F(MoneyToTheCentEndToEndTest, CompoundTaxEndingInAThirdOfACentIsPaidToExact
     QPointer<frmTaxGroupList> groups = frmTaxGroupList::existing();
     ASSERT_NE(groups, nullptr);
     ListBox* list = groups->lbTaxGroupList;
-    int row = -1;
-    for (int r = 0; r < list->ListCount(); ++r)
-        if (list->Cell(r, 0) == "1000")
-            row = r;
+    const int row = rowShowing(list, 0, "1000");
     ASSERT_GE(row, 0);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 1)).center());
     QCoreApplication::processEvents();
@@ -281,8 +281,7 @@ TEST_F(MoneyToTheCentEndToEndTest, CompoundTaxEndingInAThirdOfACentIsPaidToExact
     checkOutPaying(false, &frmPayment::lbVisa_Card, "1.99");
 
     EXPECT_EQ(screen->lbBalanceAmt->text(), ".00");
-    const double balance = invoiceColumn(1000, "balance_amount");
-    EXPECT_TRUE(balance == 0.0 && !std::signbit(balance)) << QString::number(balance, 'g', 17).toStdString();
+    EXPECT_TRUE(testdata::settled(invoiceColumn(1000, "balance_amount")));
     EXPECT_EQ(invoiceColumn(1000, "sales_inv_FC_tax_amount"), 2.33);
     EXPECT_EQ(invoiceColumn(1000, "sales_inv_total_amount"), 8.99);
     EXPECT_EQ(invoiceColumn(1000, "paid_FC_amount"), 8.99);
