@@ -9,12 +9,8 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,14 +55,7 @@ qint64 fillShop()
 // 4 KiB of random bytes at the offset.
 void damageFrom(const QString& path, qint64 offset)
 {
-    QByteArray noise(4096, '\0');
-    QRandomGenerator random(40);
-    for (char& c : noise)
-        c = char(random.bounded(256));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(offset));
-    ASSERT_EQ(f.write(noise), noise.size());
+    damagedfile::writeNoise(path, offset, 4096, 40);
 }
 
 }  // namespace

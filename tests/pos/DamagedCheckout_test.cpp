@@ -6,9 +6,6 @@
 #include "data/DatabaseDamage.h"
 #include "support/DamagedFile.h"
 
-#include <QCryptographicHash>
-#include <QFile>
-#include <QRandomGenerator>
 #include <thread>
 
 using itemtest::count;
@@ -28,14 +25,7 @@ void damageRootPageOf(const QString& path, const char* table)
             .toLongLong();
     const qint64 pageSize = itemtest::value("PRAGMA page_size").toLongLong();
     ASSERT_GT(root, 1);
-    QByteArray noise(int(pageSize), '\0');
-    QRandomGenerator random(11);
-    for (char& c : noise)
-        c = char(random.bounded(256));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek((root - 1) * pageSize));
-    ASSERT_EQ(f.write(noise), noise.size());
+    damagedfile::writeNoise(path, (root - 1) * pageSize, int(pageSize), 11);
 }
 
 // Whatever meets the damage, the program's own watch ends it; here the ending is recorded.
