@@ -351,10 +351,6 @@ void frmSalesInvoice::bindEvents()
         HandlerGuard::run("frmSalesInvoice.mailAccountSaved", std::function<void()>([this] { mailAccountSaved(); }));
     });
     bindPlain(this, tmrCallItemSeachThread->onAction, &frmSalesInvoice::tmrCallItemSeachThread_Action);
-    QObject::connect(ItemSearchThread, &WorkerThread::runEnded, this, [this](int run, bool) {
-        if (run == typeAheadRun_)
-            typeAheadRun_ = 0;
-    });
     bindPlain(this, tmrPlusOne->onAction, &frmSalesInvoice::tmrPlusOne_Action);
 }
 

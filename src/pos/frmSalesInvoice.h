@@ -449,5 +449,5 @@ private:
     bool opened_ = false;
     bool endedAtOpen_ = false;
     int closeStep_ = 0;  // App's close step: the mail timer stops when the database closes
-    int typeAheadRun_ = 0;  // the type-ahead's run on ItemSearchThread until it ends, else 0
+    int typeAheadRun_ = 0;  // the type-ahead's latest run on ItemSearchThread
 };

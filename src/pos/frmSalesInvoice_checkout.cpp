@@ -78,10 +78,7 @@ Builder builderFor(const BuilderFamily& family, const QString& paper)
 // Without a company paper the user is told to set the company up; the document stays stored.
 void dispatchPrint(const BuilderFamily& family, int documentId, bool printDirectly)
 {
-    const QString paper = CompanyPaper::forPrinting(kTag);
-    if (paper.isEmpty())
-        return;
-    const Builder build = builderFor(family, paper);
+    const Builder build = builderFor(family, CompanyPaper::forPrinting(kTag));
     if (!build)
         return;
     build(documentId, printDirectly, frmShowReport::instance()->report(), kCompany);

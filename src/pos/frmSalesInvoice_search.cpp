@@ -233,15 +233,15 @@ void frmSalesInvoice::showTypeAheadRows(const std::vector<QStringList>& rows)
 // From the change of the text until its rows are shown: counting down, or started and not back.
 bool frmSalesInvoice::typeAheadUnderWay() const
 {
+    // Runs end in order, so while any is pending the newest has not ended.
     return tmrCallItemSeachThread->Mode() != Timer::Off ||
-           (typeAheadRun_ != 0 && ItemSearchThread->isNewest(typeAheadRun_));
+           (ItemSearchThread->isNewest(typeAheadRun_) && ItemSearchThread->State() == WorkerThread::Running);
 }
 
 void frmSalesInvoice::supersedeTypeAhead()
 {
     tmrCallItemSeachThread->setMode(Timer::Off);
     ItemSearchThread->Kill();
-    typeAheadRun_ = 0;
 }
 
 // A press on the product list while the rows of the text typed are still to come: the search runs

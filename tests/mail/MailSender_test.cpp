@@ -311,7 +311,9 @@ TEST_F(MailSenderTest, AFailingServerIsLoggedOnceRetriedEverMoreSlowlyAndTheRowW
     EXPECT_EQ(count("select count(*) from Email_Query_Pool"), 1);
 
     // Back on the same port: the next pass sends the row and says so once.
-    SmtpServer back({.port = port});
+    ServerOptions samePort;
+    samePort.port = port;
+    SmtpServer back(samePort);
     ASSERT_EQ(back.port(), port) << back.startError().toStdString();
     EXPECT_EQ(onePass(), 10'000);
     ASSERT_EQ(back.mails().size(), 1);

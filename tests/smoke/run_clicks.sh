@@ -18,16 +18,7 @@
 # Clicks go to fixed places of the windows' design geometry; every wait is bounded.
 set -uo pipefail
 
-if [ $# -ne 4 ]; then
-  echo "usage: run_clicks.sh TAVLORA CREATEDB SMOKEDB RUNDIR" >&2
-  exit 2
-fi
-TAVLORA=$1
-CREATEDB=$2
-SMOKEDB=$3
-RUN=$4
-
-source "$(dirname "$0")/smoke_lib.sh"
+source "$(dirname "$0")/smoke_lib.sh" "$@"
 
 # The top buttons (design x of their centre; all stand at y 42 of the content area) and the window
 # each opens.
@@ -82,6 +73,15 @@ expect_top_window() {
   fail "the click on \"$name\" right after $after did nothing (no window \"${TOP_TITLE[$name]}\")"
 }
 
+# Closes OPENED, the window of the top button NAME, with its own close button; WHAT names it.
+# Only the sales screen may then be left.
+close_opened() {
+  local name=$1 what=$2
+  click "$OPENED" $(exit_of "$OPENED" "$name")
+  wait_gone "$OPENED" "$what" 10
+  only_sales_screen "$what closed"
+}
+
 # What lbFormName shows ("Invoice", "BKG/QUO", "PO").
 FORM_NAME_AT=(314 132 87 19)
 form_name_pixels() {
@@ -108,6 +108,14 @@ owner_log_in
 only_sales_screen "the log-in"
 INVOICE_CAPTION=$(form_name_pixels)
 
+# Fails when a window besides the sales screen and CURRENT (the window of the top button NAME) is
+# open.
+only_screen_and_current() {
+  local left
+  left=$(visible_windows | grep -v "^$SCREEN " | grep -v "^$CURRENT " | tr '\n' ';')
+  [ -z "$left" ] || fail "windows left open besides the sales screen and \"${TOP_TITLE[$1]}\": $left"
+}
+
 # Each top button's window is closed with its own Exit and the next top button clicked at once.
 CHAIN=(Report Item Customer Vendor Calendar Report)
 step "\"${CHAIN[0]}\" on the sales screen"
@@ -119,8 +127,7 @@ for ((i = 1; i < ${#CHAIN[@]}; i++)); do
   close_then_click "$CURRENT" "$(exit_of "$CURRENT" "$from")" "$to"
   expect_top_window "$to" "the window \"${TOP_TITLE[$from]}\" closed"
   CURRENT=$OPENED
-  LEFT=$(visible_windows | grep -v "^$SCREEN " | grep -v "^$CURRENT " | tr '\n' ';')
-  [ -z "$LEFT" ] || fail "windows left open besides the sales screen and \"${TOP_TITLE[$to]}\": $LEFT"
+  only_screen_and_current "$to"
 done
 
 # The same while the program is still busy: it is held (SIGSTOP) while both clicks are made, so the
@@ -139,8 +146,7 @@ for pair in "Report Item" "Item Report" "Report Vendor" "Vendor Report" "Report 
   busy_close_then_click "$CURRENT" "$(exit_of "$CURRENT" "$from")" "$to"
   expect_top_window "$to" "the window \"${TOP_TITLE[$from]}\" closed while the program was busy"
   CURRENT=$OPENED
-  LEFT=$(visible_windows | grep -v "^$SCREEN " | grep -v "^$CURRENT " | tr '\n' ';')
-  [ -z "$LEFT" ] || fail "windows left open besides the sales screen and \"${TOP_TITLE[$to]}\": $LEFT"
+  only_screen_and_current "$to"
 done
 
 step "\"Exit\" of the report window, then \"BKG/QUO\" at once"
@@ -170,9 +176,7 @@ dialog_then_report() {
   step "closing the window \"$title\", then \"Report\" at once"
   close_then_click "$dialog" "$close" Report
   expect_top_window Report "the window \"$title\" closed"
-  click "$OPENED" $(exit_of "$OPENED" Report)
-  wait_gone "$OPENED" "the report window" 10
-  only_sales_screen "the report window closed"
+  close_opened Report "the report window"
 }
 
 dialog_then_report "Apply Discount" "393 556" "181 168"
@@ -181,6 +185,12 @@ dialog_then_report "Tax Group List" "62 556" "437 417"
 dialog_then_report "Customer Listing" "178 96" "534 446"
 dialog_then_report "Advance Item Search" "902 122" "887 505"
 dialog_then_report "Customer Listing" "178 96" "key Escape"
+
+# Replaces the search box's text with TEXT, typed.
+type_search() {
+  click "$SCREEN" 920 $((TOP + 93))   # txtProdSearch
+  x xdotool key ctrl+a type --delay 40 -- "$1" || fail "the search could not be typed"
+}
 
 # Types TEXT into the search box and double-clicks the first row of the product list at once: the
 # add-line dialog must open for what was typed.
@@ -194,8 +204,7 @@ type_then_double_click() {
 }
 
 step "a search that finds nothing empties the product list"
-click "$SCREEN" 920 $((TOP + 93))
-x xdotool key ctrl+a type --delay 40 -- "Nothing Like This" || fail "the search could not be typed"
+type_search "Nothing Like This"
 remember_windows
 press Return
 wait_new "the \"No record found\" notice" 10
@@ -209,13 +218,10 @@ type_then_double_click "Brass"
 step "the add-line dialog closed with \"Cancel\", then \"Report\" at once"
 close_then_click "$FOUND" "409 38" Report
 expect_top_window Report "the add-line dialog closed"
-click "$OPENED" $(exit_of "$OPENED" Report)
-wait_gone "$OPENED" "the report window" 10
-only_sales_screen "the report window closed"
+close_opened Report "the report window"
 
 step "searching \"Shelf\": the product list shows the shelf items"
-click "$SCREEN" 920 $((TOP + 93))
-x xdotool key ctrl+a type --delay 40 -- "Shelf" || fail "the search could not be typed"
+type_search "Shelf"
 press Return
 sleep 0.5
 only_sales_screen "the search for \"Shelf\""
@@ -226,9 +232,7 @@ type_then_double_click "Brass"
 step "the add-line dialog closed with \"Add\", then \"Item\" at once"
 close_then_click "$FOUND" "147 38" Item
 expect_top_window Item "the add-line dialog's \"Add\""
-click "$OPENED" $(exit_of "$OPENED" Item)
-wait_gone "$OPENED" "the item card" 10
-only_sales_screen "the item card closed"
+close_opened Item "the item card"
 
 step "check-out, paid in the payment window"
 click "$SCREEN" 535 $((TOP + 679))   # cmdCheckOut

@@ -11,16 +11,7 @@
 # was and no -wal or -shm beside it.
 set -uo pipefail
 
-if [ $# -ne 4 ]; then
-  echo "usage: run_damaged.sh TAVLORA CREATEDB SMOKEDAMAGE RUNDIR" >&2
-  exit 2
-fi
-TAVLORA=$1
-CREATEDB=$2
-SMOKEDB=$3
-RUN=$4
-
-source "$(dirname "$0")/smoke_lib.sh"
+source "$(dirname "$0")/smoke_lib.sh" "$@"
 
 DB="$RUN/program/RSDB.rsd"
 
@@ -48,15 +39,8 @@ program_log | grep -qF "Database damaged, writing stopped: : Database Error: 11"
 
 step "OK on the message: the program ends"
 press Return
-deadline=$((SECONDS + 15))
-while program_alive; do
-  [ $SECONDS -le $deadline ] || fail "the program still runs 15s after the damage message closed"
-  sleep 0.2
-done
-wait "$APP_PID"
-STATUS=$?
-APP_PID=""
-[ "$STATUS" -eq 0 ] || fail "the program ended with status $STATUS"
+wait_program_end 15
+[ "$EXIT_STATUS" -eq 0 ] || fail "the program ended with status $EXIT_STATUS"
 
 step "the file is as it was"
 [ "$(sha256sum "$DB" | cut -d' ' -f1)" = "$BEFORE" ] || fail "RSDB.rsd was changed"

@@ -16,18 +16,9 @@
 # wait is bounded.
 set -uo pipefail
 
-if [ $# -ne 4 ]; then
-  echo "usage: run_smoke.sh TAVLORA CREATEDB SMOKEDB RUNDIR" >&2
-  exit 2
-fi
-TAVLORA=$1
-CREATEDB=$2
-SMOKEDB=$3
-RUN=$4
-
 ITEM_SEARCH="Brass"
 
-source "$(dirname "$0")/smoke_lib.sh"
+source "$(dirname "$0")/smoke_lib.sh" "$@"
 
 # ---- the run ----------------------------------------------------------------------------------------
 

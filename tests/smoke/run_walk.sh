@@ -18,15 +18,6 @@
 # Clicks go to fixed places of the windows' design geometry; every wait is bounded.
 set -uo pipefail
 
-if [ $# -ne 4 ]; then
-  echo "usage: run_walk.sh TAVLORA CREATEDB SMOKEDB RUNDIR" >&2
-  exit 2
-fi
-TAVLORA=$1
-CREATEDB=$2
-SMOKEDB=$3
-RUN=$4
-
 COMPANY_NAME="Lamp Corner Ltd"
 CURRENCY_SYMBOL="US\$"
 ITEM_NAME="Reading Lamp"
@@ -38,7 +29,7 @@ CUSTOMER_NAME="Ada Lovelace"
 CUSTOMER_PHONE="555-0142"
 LIST_ITEMS=1500            # about 35 A4 pages of "Item List 1", some 43 rows a page
 
-source "$(dirname "$0")/smoke_lib.sh"
+source "$(dirname "$0")/smoke_lib.sh" "$@"
 
 # Presses a button of the sales screen's top bar (design coordinates of its centre).
 screen_button() {
@@ -64,6 +55,20 @@ close_message() {
   local message=$FOUND
   press Return
   wait_gone "$message" "$1" 10
+}
+
+# What the report window's preview (TBReport) shows.
+preview_pixels() {
+  window_pixels "$REPORT" 34 38 661 454
+}
+
+# Waits up to 10s for the preview to show something else than BEFORE; fails with REASON otherwise.
+wait_preview_change() {
+  local before=$1 reason=$2 deadline=$((SECONDS + 10))
+  until [ "$(preview_pixels)" != "$before" ]; do
+    [ $SECONDS -le $deadline ] || fail "$reason"
+    sleep 0.2
+  done
 }
 
 # ---- the run ----------------------------------------------------------------------------------------
@@ -206,35 +211,27 @@ step "choosing the customer list report"
 choose_entry "$REPORT" 875 52 9 "report types"   # pmReportType: "Customer List"
 
 step "\"Search\" in the report window"
-BLANK=$(window_pixels "$REPORT" 34 38 661 454)   # TBReport, the preview
+BLANK=$(preview_pixels)
 remember_windows
 click "$REPORT" 848 518    # cmdSearch: the customer list is laid out in the preview
 no_new_window "the report's \"Search\""
-deadline=$((SECONDS + 10))
-until [ "$(window_pixels "$REPORT" 34 38 661 454)" != "$BLANK" ]; do
-  [ $SECONDS -le $deadline ] || fail "the preview still shows nothing 10s after \"Search\""
-  sleep 0.3
-done
+wait_preview_change "$BLANK" "the preview still shows nothing 10s after \"Search\""
 
 step "choosing the item list report"
 choose_entry "$REPORT" 875 52 7 "report types"   # pmReportType: "Item List" ("Item List 1", A4)
 
 step "\"Search\" for the item list"
-BEFORE=$(window_pixels "$REPORT" 34 38 661 454)
+BEFORE=$(preview_pixels)
 remember_windows
 click "$REPORT" 848 518    # cmdSearch: the first page shows while the rest is laid out
 no_new_window "the item list's \"Search\""
-deadline=$((SECONDS + 10))
-until [ "$(window_pixels "$REPORT" 34 38 661 454)" != "$BEFORE" ]; do
-  [ $SECONDS -le $deadline ] || fail "the item list's first page is not shown 10s after \"Search\""
-  sleep 0.2
-done
+wait_preview_change "$BEFORE" "the item list's first page is not shown 10s after \"Search\""
 
 step "the wheel over the item list's pages"
-TOP_OF_LIST=$(window_pixels "$REPORT" 34 38 661 454)
+TOP_OF_LIST=$(preview_pixels)
 x xdotool mousemove --window "$REPORT" 300 250 click --repeat 10 5   # ten notches down
 sleep 0.5
-[ "$(window_pixels "$REPORT" 34 38 661 454)" != "$TOP_OF_LIST" ] || fail "the wheel did not scroll the item list"
+[ "$(preview_pixels)" != "$TOP_OF_LIST" ] || fail "the wheel did not scroll the item list"
 
 step "\"Open as PDF\" for the item list"
 rm -f "$RUN/program/report.pdf"

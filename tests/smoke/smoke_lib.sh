@@ -1,9 +1,19 @@
 # What the smoke tests of the built program share: reporting, clean-up, bounded X helpers and the
 # first steps of every run (a fresh program folder, a virtual X server, the program, the owner's
-# log-in). Sourced by run_smoke.sh and run_walk.sh after they set TAVLORA, CREATEDB, SMOKEDB and RUN.
+# log-in). Sourced by each run_*.sh with its own arguments, which set TAVLORA, CREATEDB, SMOKEDB (the
+# script's database helper) and RUN.
 #
 # Every wait is bounded; a failure names the step, lists the program's windows, shows the end of
 # its log and leaves RUN/failure.png. Everything started here is ended on exit.
+
+if [ $# -ne 4 ]; then
+  echo "usage: $(basename "$0") TAVLORA CREATEDB SMOKEDB RUNDIR" >&2
+  exit 2
+fi
+TAVLORA=$1
+CREATEDB=$2
+SMOKEDB=$3
+RUN=$4
 
 OWNER_ID="owner"
 OWNER_NAME="Shop Owner"
