@@ -166,7 +166,7 @@ const QList<CellFormat>& ListTable::rowFormats(const QColor& background)
                                        {"border_right", false},
                                        {"border_top", false},
                                        {"border_bottom", false}});
-        cell.completeFrom(default_);
+        // A copy of the table default: complete already.
         formats << CellFormat::of(cell);
     }
     rowFormats_.emplace_back(background, std::move(formats));

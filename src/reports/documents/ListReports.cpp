@@ -113,16 +113,6 @@ private:
     qsizetype next_ = 0;  // the next row of the first block
 };
 
-QStringList textsOf(const QVariantList& values)
-{
-    // A value prints as its text (an int as its digits), as a cell's "text" does.
-    QStringList texts;
-    texts.reserve(values.size());
-    for (const QVariant& v : values)
-        texts << v.toString();
-    return texts;
-}
-
 // A list laid out while it is shown: the set (now owned here, so it lives between slices) is
 // read and laid out a row at a time.
 class ListInSlices {
@@ -148,7 +138,7 @@ public:
         startList(frame_, spec_.page, company, {spec_.title, printDateCell(QDate::currentDate())});
         table_.emplace(frame_, spec_.columns, spec_.look);
         if (any)
-            table_->rowTexts(textsOf(spec_.values(reader_.row(), names_)));
+            table_->row(spec_.values(reader_.row(), names_));
         else
             atEnd_ = true;
         return true;
@@ -173,7 +163,7 @@ private:
                 atEnd_ = true;
                 break;
             }
-            table_->rowTexts(textsOf(spec_.values(reader_.row(), names_)));
+            table_->row(spec_.values(reader_.row(), names_));
         }
         if (reader_.failed()) {
             // Half a list is never left standing as the report.

@@ -23,25 +23,27 @@ bool small(qint64 v)
 
 }  // namespace
 
+// The index of `value` in `list`, added when new; -1 when the list is full. `last` remembers the
+// previous answer: neighbouring items mostly share their colour and look.
+template <typename T>
+int ReportItems::indexIn(QList<T>& list, int& last, const T& value)
+{
+    if (last >= 0 && list.at(last) == value)
+        return last;
+    int found = int(list.indexOf(value));
+    if (found < 0) {
+        if (list.size() > std::numeric_limits<quint16>::max())
+            return -1;
+        list.append(value);
+        found = int(list.size()) - 1;
+    }
+    last = found;
+    return found;
+}
+
 int ReportItems::colorIndex(const QColor& color)
 {
-    if (lastColor_ >= 0 && colors_.at(lastColor_) == color)
-        return lastColor_;
-    int found = -1;
-    for (int i = 0; i < colors_.size(); ++i) {
-        if (colors_.at(i) == color) {
-            found = i;
-            break;
-        }
-    }
-    if (found < 0) {
-        if (colors_.size() > std::numeric_limits<quint16>::max())
-            return -1;
-        colors_.append(color);
-        found = int(colors_.size()) - 1;
-    }
-    lastColor_ = found;
-    return found;
+    return indexIn(colors_, lastColor_, color);
 }
 
 int ReportItems::lookIndex(const ReportTextItem& item)
@@ -56,23 +58,7 @@ int ReportItems::lookIndex(const ReportTextItem& item)
     look.italic = item.italic;
     look.underline = item.underline;
     look.color = item.color;
-    if (lastLook_ >= 0 && looks_.at(lastLook_) == look)
-        return lastLook_;
-    int found = -1;
-    for (int i = 0; i < looks_.size(); ++i) {
-        if (looks_.at(i) == look) {
-            found = i;
-            break;
-        }
-    }
-    if (found < 0) {
-        if (looks_.size() > std::numeric_limits<quint16>::max())
-            return -1;
-        looks_.append(look);
-        found = int(looks_.size()) - 1;
-    }
-    lastLook_ = found;
-    return found;
+    return indexIn(looks_, lastLook_, look);
 }
 
 void ReportItems::push(const Rec& r)
@@ -203,18 +189,18 @@ ReportItems::Counts ReportItems::countsBefore(qsizetype i) const
     return counts;
 }
 
-QString ReportItems::textAt(quint32 index) const
+QStringView ReportItems::textAt(quint32 index) const
 {
     const qsizetype start = starts_.at(index);
     const qsizetype end = index + 1 < quint32(starts_.size()) ? starts_.at(index + 1) : texts_.size();
-    return texts_.mid(start, end - start);
+    return QStringView(texts_).mid(start, end - start);
 }
 
 ReportTextItem ReportItems::textItem(const Rec& r, quint32 text) const
 {
     const TextLook& look = looks_.at(r.ref);
     ReportTextItem t;
-    t.text = textAt(text);
+    t.text = textAt(text).toString();
     t.font = look.font;
     t.family = look.family;
     t.points = look.points;
@@ -327,11 +313,8 @@ void ReportItems::paint(QPainter& painter) const
                 fontLook = r.ref;
             }
             painter.setPen(look.color);
-            const quint32 k = counts.texts;
-            const qsizetype start = starts_.at(k);
-            const qsizetype end = k + 1 < quint32(starts_.size()) ? starts_.at(k + 1) : texts_.size();
-            painter.drawText(QPointF(r.v[0], r.v[1] + r.v[3]),
-                             QString::fromRawData(texts_.constData() + start, end - start));
+            const QStringView text = textAt(counts.texts);
+            painter.drawText(QPointF(r.v[0], r.v[1] + r.v[3]), QString::fromRawData(text.data(), text.size()));
             break;
         }
         case Rect:

@@ -150,12 +150,15 @@ private:
 
     void push(const Rec& r);
     void appendWhole(const ReportItem& item);
+    template <typename T>
+    static int indexIn(QList<T>& list, int& last, const T& value);
     int colorIndex(const QColor& color);
     int lookIndex(const ReportTextItem& item);
     void countIn(Counts& counts, qsizetype i) const;
     Counts countsBefore(qsizetype i) const;
     ReportItem itemAt(qsizetype i, const Counts& before) const;
-    QString textAt(quint32 index) const;
+    // Text i of the page, in place in texts_.
+    QStringView textAt(quint32 index) const;
     ReportTextItem textItem(const Rec& r, quint32 text) const;
 
     QList<Rec> recs_;

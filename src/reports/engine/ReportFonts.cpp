@@ -114,7 +114,7 @@ QFont makeFont(const QString& family, int pixelSize, bool bold, bool italic, boo
 
 QStringList visualLines(const QString& line)
 {
-    if (!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')))
+    if (!hasLineEnd(line))
         return QStringList{line};
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     return line.split(lineEnd);
@@ -137,7 +137,7 @@ double Measure::width(const QString& text) const
         return known;
     }
     double widest = 0.0;
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+    if (!hasLineEnd(text)) {
         widest = metrics_.horizontalAdvance(text);
     } else {
         for (const QString& part : visualLines(text))
@@ -167,7 +167,7 @@ int Measure::wholePixels(double width)
 
 int Measure::textHeight(const QString& text) const
 {
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+    if (!hasLineEnd(text))
         return lineHeight_;
     return lineHeight_ * static_cast<int>(visualLines(text).size());
 }
@@ -186,7 +186,7 @@ QStringList wrapLines(const QString& text, double width, const Measure& measure,
     // A text far longer than the width holds (a third of the font size a character) skips that
     // measure: it would not fit, and the rule below gives the same lines either way.
     const bool mayFit = double(text.size()) * measure.font().pixelSize() / 3.0 < width;
-    if (mayFit && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+    if (mayFit && !hasLineEnd(text)) {
         const double whole = measure.width(text);
         if (whole < width) {
             if (oneLineWidth)

@@ -56,5 +56,10 @@ QStringList wrapLines(const QString& text, double width, const Measure& measure,
 
 // The visual lines of one wrapped line: a line end inside a text starts a further line.
 QStringList visualLines(const QString& line);
+// True when a text holds a line end, so it is more than one visual line.
+inline bool hasLineEnd(const QString& text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
 
 }  // namespace ReportFonts

@@ -70,7 +70,7 @@ QStringList VedozAzuzov::internGetLines(const QString& text, int width, double* 
 void VedozAzuzov::drawTextLine(const QString& line, int x, int top, int width)
 {
     const ReportFonts::Measure& m = *surface_.measure;
-    if (!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r'))) {
+    if (!ReportFonts::hasLineEnd(line)) {
         if (!line.isEmpty())
             currentPage().items.append(textItem(line, x, top, width));
         return;
