@@ -302,12 +302,6 @@ void App::Event_Close()
     mainConnection().close();
 }
 
-bool App::isOpen()
-{
-    std::lock_guard lock(settings().mutex);
-    return settings().open;
-}
-
 int App::addCloseStep(std::function<void()> step)
 {
     std::lock_guard lock(settings().mutex);

@@ -44,7 +44,6 @@ public:
     // keeps a connection closes it and is waited for. The main connection then closes last, so its
     // close writes the log back into "RSDB.rsd" and removes "RSDB.rsd-wal".
     static void Event_Close();
-    static bool isOpen();
     // A step for Event_Close, run on the main thread; returns its id for removeCloseStep.
     static int addCloseStep(std::function<void()> step);
     static void removeCloseStep(int id);

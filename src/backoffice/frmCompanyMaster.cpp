@@ -62,8 +62,6 @@ std::function<QString(QWidget*)> frmCompanyMaster::chooseLogoFile;
 
 QImage frmCompanyMaster::readPicture(const QString& fileName)
 {
-    if (DatabaseFiles::isDatabaseFile(fileName))
-        return QImage();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();

@@ -53,7 +53,8 @@ public:
     // Set by tests to answer in place of "Browse"'s open-file dialog (empty: the real dialog); the
     // answer is the chosen path, or "" when cancelled.
     static std::function<QString(QWidget* parent)> chooseLogoFile;
-    // A picture file or bytes decoded in memory under an allocation limit; null when unreadable.
+    // A picture file or bytes decoded in memory under an allocation limit; null when unreadable. The
+    // caller has refused a database file (DatabaseFiles) first.
     static QImage readPicture(const QString& fileName);
     static QImage readPicture(const QByteArray& bytes);
 

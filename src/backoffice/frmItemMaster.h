@@ -144,7 +144,7 @@ public:
     static void setOpenFileDialog(OpenFileDialog dialog);
 
     // The picture in a file, decoded in memory under an allocation limit; null when the file holds
-    // no picture that can be read.
+    // no picture that can be read. The caller has refused a database file (DatabaseFiles) first.
     static QImage readPictureFile(const QString& path);
 
 protected:

@@ -68,8 +68,6 @@ void frmItemMaster::setOpenFileDialog(OpenFileDialog dialog)
 
 QImage frmItemMaster::readPictureFile(const QString& path)
 {
-    if (DatabaseFiles::isDatabaseFile(path))
-        return QImage();
     QFile file(path);
     if (file.size() > kMaxPictureFileBytes || !file.open(QIODevice::ReadOnly))
         return QImage();

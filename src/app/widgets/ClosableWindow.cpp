@@ -42,6 +42,18 @@ QWidget* blockingModal(QWidget* window)
     return modal;
 }
 
+// Both kinds' setVisible through their base class: hidden first when a newer modal window blocks
+// it, so that it joins that window as it shows; its own transient parent back once hidden.
+template <class Base>
+void setVisibleJoined(Base* window, WindowClosing& state, bool visible)
+{
+    if (visible && WindowClosing::mustShowAgain(window))
+        window->Base::setVisible(false);
+    window->Base::setVisible(visible);
+    if (!visible)
+        state.hidden(window);
+}
+
 }  // namespace
 
 void WindowClosing::shown(QWidget* window)
@@ -132,11 +144,7 @@ void ClosableDialog::done(int result)
 
 void ClosableDialog::setVisible(bool visible)
 {
-    if (visible && WindowClosing::mustShowAgain(this))
-        QDialog::setVisible(false);
-    QDialog::setVisible(visible);
-    if (!visible)
-        state_.hidden(this);
+    setVisibleJoined<QDialog>(this, state_, visible);
 }
 
 void ClosableDialog::closeEvent(QCloseEvent* event)
@@ -184,11 +192,7 @@ bool ClosableWindow::closeNow()
 
 void ClosableWindow::setVisible(bool visible)
 {
-    if (visible && WindowClosing::mustShowAgain(this))
-        QWidget::setVisible(false);
-    QWidget::setVisible(visible);
-    if (!visible)
-        state_.hidden(this);
+    setVisibleJoined<QWidget>(this, state_, visible);
 }
 
 void ClosableWindow::closeEvent(QCloseEvent* event)
