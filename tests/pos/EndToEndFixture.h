@@ -7,6 +7,7 @@
 #include "app/MessageDialog_ui.h"
 #include "app/MessageService.h"
 #include "backoffice/frmLogin.h"
+#include "support/AsUser.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -67,21 +68,12 @@ protected:
     }
 
     // What the user sees: the visible top-level windows by name, sorted.
-    static QStringList visibleWindows()
-    {
-        QStringList names;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
-        names.sort();
-        return names;
-    }
+    static QStringList visibleWindows() { return asuser::visibleWindowNames(); }
 
     static QString modalName()
     {
         QWidget* m = QApplication::activeModalWidget();
-        return m ? (m->objectName().isEmpty() ? QString::fromLatin1(m->metaObject()->className()) : m->objectName())
-                 : QString();
+        return m ? asuser::nameOf(m) : QString();
     }
 
     void expectOnlyTheScreenLeft()

@@ -45,14 +45,19 @@ inline QString nameOf(const QWidget* w)
 }
 
 // The visible top-level windows by name, sorted.
-inline QString visibleWindows()
+inline QStringList visibleWindowNames()
 {
     QStringList names;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             names << nameOf(w);
     names.sort();
-    return names.join(',');
+    return names;
+}
+
+inline QString visibleWindows()
+{
+    return visibleWindowNames().join(',');
 }
 
 // The window with the focus control, and the active modal window, as a person would name them.
