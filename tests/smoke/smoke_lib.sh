@@ -228,12 +228,26 @@ window_by_title() {
 
 # The POSIX locks that process PID holds on FILE, from /proc/locks (matched by the file's inode); -1
 # when FILE is not there. Closing any descriptor of a file drops all of a process's locks on it.
+# The kernel lists /proc/locks a page at a time, so a read taken while other processes lock can show
+# a record twice or miss one: distinct ranges are counted, once two reads in a row agree.
 posix_locks_held() {
-  local file=$1 pid=$2 inode
+  local file=$1 pid=$2 inode last now tries=0
   inode=$(stat -L -c %i "$file" 2>/dev/null) || { echo -1; return; }
-  awk -v pid="$pid" -v inode="$inode" '
-    $2 == "POSIX" && $5 == pid { n = split($6, id, ":"); if (id[n] == inode) held++ }
-    END { print held + 0 }' /proc/locks
+  last=$(locks_of "$pid" "$inode")
+  while [ $tries -lt 50 ]; do
+    now=$(locks_of "$pid" "$inode")
+    [ "$now" = "$last" ] && break
+    last=$now
+    tries=$((tries + 1))
+  done
+  printf '%s' "$last" | grep -c . || true
+}
+
+# The distinct locks ("TYPE start end") of process PID on inode INODE, one a line, sorted.
+locks_of() {
+  awk -v pid="$1" -v inode="$2" '
+    $2 == "POSIX" && $5 == pid { n = split($6, id, ":"); if (id[n] == inode) print $4, $7, $8 }' /proc/locks |
+    sort -u
 }
 
 # ---- the first steps of every run ----------------------------------------------------------------
