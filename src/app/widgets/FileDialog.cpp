@@ -5,7 +5,9 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QSortFilterProxyModel>
+#include <QTreeView>
 
 namespace {
 
@@ -65,6 +67,14 @@ FileDialog::FileDialog(QWidget* parent, const QString& nameFilter) : QFileDialog
     setIconProvider(kindIcons());
     setProxyModel(new WithoutDatabaseFiles(this));
     setNameFilter(nameFilter);
+    // Qt's own widths elide the sizes, types and dates of the detail view.
+    resize(900, 520);
+    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 }
 
 QString FileDialog::openFileName(QWidget* parent, const QString& nameFilter)
