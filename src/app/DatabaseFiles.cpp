@@ -63,14 +63,19 @@ bool Set::contains(const QString& path) const
 {
     if (path.isEmpty())
         return false;
+    // A folder listing's paths are absolute and clean, and nearly none is a link: one lstat then
+    // gives both the file's identity and the name it goes by. Anything else is looked at as before.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
     struct stat st {};
-    if (statOf(path, st)) {
+    const bool there = ::lstat(QFile::encodeName(absolute).constData(), &st) == 0;
+    const bool link = there && S_ISLNK(st.st_mode);
+    if ((!link && absolute == path) ? there : statOf(path, st)) {
         for (const Identity& f : files_)
             if (f.device == st.st_dev && f.inode == st.st_ino)
                 return true;
     }
     // A file made after the set (a new -wal) or not there yet (a save under that name).
-    const QFileInfo last(finalPath(path));
+    const QFileInfo last(link ? finalPath(absolute) : absolute);
     if (!hasFolder_ || !names_.contains(last.fileName()))
         return false;
     struct stat dir {};

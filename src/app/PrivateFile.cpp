@@ -22,8 +22,17 @@ QString lastError(const char* step)
     return QLatin1String(step) + QStringLiteral(": ") + qt_error_string(errno);
 }
 
-// A new file of mode 0600 beside `path` under a random name; -1 (errno set) when none can be made.
+// A new file of mode 0600, open for writing; -1 (errno set) when it cannot be made.
 // O_EXCL and O_NOFOLLOW: a file or link that someone put there first is never opened.
+int createNew(const QByteArray& native)
+{
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::fchmod(fd, 0600);  // the umask cannot widen the mode, but a narrower one would lock the owner out
+    return fd;
+}
+
+// A new file of mode 0600 beside `path` under a random name; -1 (errno set) when none can be made.
 int createTemporaryBeside(const QString& path, QByteArray& temporary)
 {
     const QFileInfo info(path);
@@ -32,11 +41,9 @@ int createTemporaryBeside(const QString& path, QByteArray& temporary)
                                  .arg(info.fileName())
                                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
         temporary = QFile::encodeName(info.dir().filePath(name));
-        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::fchmod(fd, 0600);  // a narrower umask would lock the owner out
+        const int fd = createNew(temporary);
+        if (fd >= 0)
             return fd;
-        }
         if (errno != EEXIST)
             return -1;
     }
@@ -62,12 +69,9 @@ void restrictUmask()
 
 bool createEmpty(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    // O_EXCL: never takes over a file (or a link) that is there already.
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = createNew(QFile::encodeName(path));
     if (fd < 0)
         return false;
-    ::fchmod(fd, 0600);  // the umask cannot widen the mode, but a narrower one would lock the owner out
     ::close(fd);
     return true;
 }

@@ -47,11 +47,6 @@ bool endsTransaction(const char* sql)
     return word.startsWith("COMMIT") || (word.startsWith("END") && (word.size() == 3 || !QChar::isLetterOrNumber(uchar(word[3]))));
 }
 
-bool writes(sqlite3_stmt* stmt)
-{
-    return !sqlite3_stmt_readonly(stmt) || endsTransaction(sqlite3_sql(stmt));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -518,9 +513,12 @@ bool SqlConnection::execScript(const QString& sql)
 
 bool SqlConnection::refusesAfterDamage(sqlite3_stmt* stmt)
 {
-    if (!DatabaseDamage::found() || !writes(stmt))
+    if (!DatabaseDamage::found())
         return false;
-    recordRefusedWrite(endsTransaction(sqlite3_sql(stmt)));
+    const bool commits = endsTransaction(sqlite3_sql(stmt));
+    if (sqlite3_stmt_readonly(stmt) && !commits)
+        return false;
+    recordRefusedWrite(commits);
     return true;
 }
 
@@ -616,7 +614,7 @@ void SqlConnection::recordEngineError(sqlite3_stmt* statement)
     if (!db_)
         return;
     recordError(sqlite3_extended_errcode(db_) & 0xff, QString::fromUtf8(sqlite3_errmsg(db_)));
-    if (statement)
+    if (statement && DatabaseDamage::isDamageCode(errorCode_))
         DatabaseDamage::note(errorCode_, errorMessage_, QString::fromUtf8(sqlite3_sql(statement)));
 }
 

@@ -18,7 +18,7 @@ constexpr double kPointsPerInch = 72.0;
 constexpr double kMmPerInch = 25.4;
 constexpr double kA4WidthMm = 210.0;
 constexpr double kA4HeightMm = 297.0;
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+using PrivateFile::kOwnerOnly;
 
 // Qt maps its 0 to 100 onto zlib's levels 0 to 9 (times 9 / 91): 15 is level 1. The PNG only
 // carries the page into libharu, which decodes and compresses it again; level 1 keeps the file
