@@ -313,6 +313,9 @@ public:
     // Every fill of the product list but the type-ahead's own: a type-ahead still counting down or
     // running will not write over it.
     void supersedeTypeAhead();
+    // A fill of the product list from a search or pick: supersedes the type-ahead, the first row is
+    // selected and the list takes the focus.
+    void showProductRows(const std::vector<QStringList>& rows);
     bool lbAdvanceSearch_MouseDown(int x, int y);
     void pmByItem_Change();
     bool lbLoadFavoriteList_MouseDown(int x, int y);
