@@ -342,7 +342,7 @@ public:
     // The two jobs run on their threads (WorkerThread::Start): they take their inputs by value and
     // return the step that then runs on the main thread; they never touch a control themselves.
     // quiet: a failure is repeating, so the pass writes no progress lines.
-    WorkerThread::Finish MailThread_Run(const WorkerThread::Run& run, bool quiet = false);
+    WorkerThread::Finish MailThread_Run(const WorkerThread::Run& run, bool quiet);
     void tmrCallMailThread_Action();
     // A saved mail account: a sender waiting for its next pass tries at once.
     void mailAccountSaved();
