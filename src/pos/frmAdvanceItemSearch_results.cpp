@@ -220,14 +220,7 @@ void frmAdvanceItemSearch::TakeThisItem()
         // The product list keeps what it showed.
         db.logError(tag);
     } else {
-        frmSalesInvoice* screen = frmSalesInvoice::instance();
-        screen->supersedeTypeAhead();
-        ListBox* products = screen->lbPoductList;
-        App::populateItemSearchListBox_MultLine(products, rows);
-        if (products->ListCount() > 0) {
-            products->setListIndex(0);
-            products->setFocus();
-        }
+        frmSalesInvoice::instance()->showProductRows(rows);
     }
     closeWindow();
 }

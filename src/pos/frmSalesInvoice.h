@@ -313,6 +313,9 @@ public:
     // Every fill of the product list but the type-ahead's own: a type-ahead still counting down or
     // running will not write over it.
     void supersedeTypeAhead();
+    // A fill of the product list from a search or pick: supersedes the type-ahead, the first row is
+    // selected and the list takes the focus.
+    void showProductRows(const std::vector<QStringList>& rows);
     bool lbAdvanceSearch_MouseDown(int x, int y);
     void pmByItem_Change();
     bool lbLoadFavoriteList_MouseDown(int x, int y);
@@ -339,7 +342,7 @@ public:
     // The two jobs run on their threads (WorkerThread::Start): they take their inputs by value and
     // return the step that then runs on the main thread; they never touch a control themselves.
     // quiet: a failure is repeating, so the pass writes no progress lines.
-    WorkerThread::Finish MailThread_Run(const WorkerThread::Run& run, bool quiet = false);
+    WorkerThread::Finish MailThread_Run(const WorkerThread::Run& run, bool quiet);
     void tmrCallMailThread_Action();
     // A saved mail account: a sender waiting for its next pass tries at once.
     void mailAccountSaved();

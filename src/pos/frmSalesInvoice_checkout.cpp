@@ -546,7 +546,7 @@ void frmSalesInvoice::refundAllBookingDeposits()
     {
         SqlTransaction tx(db);
         std::vector<int> deposits;
-        const double total = modGlobal::roundMoney(modDBE::getBooking_Remain_Deposit(bookingId));
+        const double total = modDBE::getBooking_Remain_Deposit(bookingId);
         ok = tx.started() && modDBE::getBooking_Remain_Deposit_ReceiptID(bookingId, deposits) == 1;
         for (int id : deposits) {
             ok = ok && modDBE::Update_AR_Adjustment_Master_FC_Revaluation_Flag(id, -1) == 1

@@ -120,11 +120,10 @@ WorkerThread::Finish frmSalesInvoice::MailThread_Run(const WorkerThread::Run&, b
         MailRetries.passed();
         armMailTimer();
     };
-    const auto dropRow = [this](int rowId) {
-        return [this, rowId] {
+    const auto dropRow = [nextPass](int rowId) {
+        return [nextPass, rowId] {
             modDBE::Remove_EmailQueryPool(rowId);
-            MailRetries.passed();
-            armMailTimer();
+            nextPass();
         };
     };
     const auto progress = [quiet](const QString& message) {

@@ -186,6 +186,11 @@ void frmSalesInvoice::cmdProdSearch_Action()
         db.logError(QStringLiteral("frmSalesInvoice.cmdProdSearch_Action()"));
         return;
     }
+    showProductRows(rows);
+}
+
+void frmSalesInvoice::showProductRows(const std::vector<QStringList>& rows)
+{
     supersedeTypeAhead();
     App::populateItemSearchListBox_MultLine(lbPoductList, rows);
     if (lbPoductList->ListCount() > 0) {
@@ -401,11 +406,7 @@ void frmSalesInvoice::LoadFavoriteListing()
         db.logError(tag);
         return;
     }
-    App::populateItemSearchListBox_MultLine(lbPoductList, rows);
-    if (lbPoductList->ListCount() > 0) {
-        lbPoductList->setListIndex(0);
-        lbPoductList->setFocus();
-    }
+    showProductRows(rows);
 }
 
 // "Add To Favorite": the selected product goes to the front of the favourites, once.

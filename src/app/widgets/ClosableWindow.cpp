@@ -42,12 +42,23 @@ QWidget* blockingModal(QWidget* window)
     return modal;
 }
 
+// Before an open window is shown again: true when a newer modal window blocks it and it must be
+// hidden first, so that it joins that window as it shows. Not the window that opened the modal
+// one: that one waits below it.
+bool mustShowAgain(QWidget* window)
+{
+    if (!window->isVisible())
+        return false;
+    QWidget* modal = blockingModal(window);
+    return modal && openerWindow(modal) != window;
+}
+
 // Both kinds' setVisible through their base class: hidden first when a newer modal window blocks
 // it, so that it joins that window as it shows; its own transient parent back once hidden.
 template <class Base>
 void setVisibleJoined(Base* window, WindowClosing& state, bool visible)
 {
-    if (visible && WindowClosing::mustShowAgain(window))
+    if (visible && mustShowAgain(window))
         window->Base::setVisible(false);
     window->Base::setVisible(visible);
     if (!visible)
@@ -70,15 +81,6 @@ void WindowClosing::shown(QWidget* window)
         handle->setTransientParent(modalOpener->windowHandle());
         joined = true;
     }
-}
-
-bool WindowClosing::mustShowAgain(QWidget* window)
-{
-    if (!window->isVisible())
-        return false;
-    // Not the window that opened the modal one: that one waits below it.
-    QWidget* modal = blockingModal(window);
-    return modal && openerWindow(modal) != window;
 }
 
 void WindowClosing::hidden(QWidget* window)

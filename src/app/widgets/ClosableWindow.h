@@ -33,9 +33,6 @@ public:
     QPointer<QWindow> transientBefore;
 
     void shown(QWidget* window);
-    // Before an open window is shown again: true when a newer modal window blocks it and it must be
-    // hidden first, so that it joins that window as it shows.
-    static bool mustShowAgain(QWidget* window);
     // After the window is hidden: its own transient parent back.
     void hidden(QWidget* window);
     // After the window is hidden: the focus goes back (when it was shown), a discarded window is
