@@ -69,7 +69,6 @@ protected:
         setMode("By Barcode");
         logIn();
     }
-
 };
 
 using DamageOnAnotherThreadTest = DamageWatch<LinesTest>;
@@ -78,9 +77,7 @@ using DamageOnAnotherThreadTest = DamageWatch<LinesTest>;
 
 TEST_F(DamagedCheckoutTest, TheDamageIsShownOnceNothingOfTheInvoiceIsStoredAndNoLaterWriteReachesTheFile)
 {
-    QTest::keyClicks(screen->txtProdSearch, "BC2002");
-    QTest::keyClick(screen->txtProdSearch, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    scan("BC2002");
     ASSERT_NE(frmInvAddItem::existing(), nullptr);
     click(frmInvAddItem::existing()->cmdAdd);
     QCoreApplication::processEvents();

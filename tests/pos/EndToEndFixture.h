@@ -50,6 +50,14 @@ protected:
         QTest::keyClicks(field, text);
     }
 
+    // A barcode typed (as a scanner does) into the search box and Return.
+    void scan(const QString& barcode)
+    {
+        type(screen->txtProdSearch, barcode);
+        QTest::keyClick(screen->txtProdSearch, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
     // The owner logs in through the log-in window over the screen; the search box then has the focus.
     void logIn()
     {
