@@ -25,7 +25,7 @@ void damageRootPageOf(const QString& path, const char* table)
             .toLongLong();
     const qint64 pageSize = itemtest::value("PRAGMA page_size").toLongLong();
     ASSERT_GT(root, 1);
-    damagedfile::writeNoise(path, (root - 1) * pageSize, int(pageSize), 11);
+    ASSERT_TRUE(damagedfile::writeNoise(path, (root - 1) * pageSize, int(pageSize), 11));
 }
 
 // Whatever meets the damage, the program's own watch ends it; here the ending is recorded.
