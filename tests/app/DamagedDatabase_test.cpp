@@ -13,52 +13,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-namespace {
-
 using damagedfile::fileHash;
 using damagedfile::kMalformed;
-
-int number(const QString& sql)
-{
-    SqlStatement q = App::RSysDB().prepare(sql);
-    return q.next() ? q.intAt(0) : -1;
-}
-
-// The defaults a used database holds, then customers, then items. Returns the offset of the first
-// page written after the schema: the customer table's first leaf, which every start-up reads.
-qint64 fillShop()
-{
-    SqlConnection& db = App::RSysDB();
-    const qint64 firstDataPage = qint64(number("PRAGMA page_count")) * number("PRAGMA page_size");
-    SqlTransaction tx(db);
-    EXPECT_TRUE(tx.started());
-    EXPECT_TRUE(db.execScript("INSERT INTO Currency_Master (currency_ID, Currency_Code, Currency_Name) VALUES (1000, 'CUR1000', 'US$');"
-                              "INSERT INTO payment_terms (payment_terms_ID, Payment_Terms_Name) VALUES (1000, 'COD');"
-                              "INSERT INTO vendor_master (vendor_id, Vendor_Name) VALUES (1000, 'Default Company Name');"));
-    for (int i = 0; i < 200; ++i) {
-        SqlStatement c = db.prepare("INSERT INTO Customer_Master (Customer_ID, Customer_Code, Customer_Name, Customer_Address) "
-                                    "VALUES (?1, ?2, ?3, ?4)");
-        c.bindAll(1000 + i, QStringLiteral("CUC%1").arg(1000 + i), QStringLiteral("Customer %1").arg(i),
-                  QStringLiteral("Street %1, a town somewhere with a longer address line").arg(i));
-        EXPECT_TRUE(c.exec()) << db.errorText().toStdString();
-    }
-    for (int i = 0; i < 1000; ++i) {
-        SqlStatement it = db.prepare("INSERT INTO item_master (Item_ID, Item_Code, Item_Name, Item_Desc) VALUES (?1, ?2, ?3, ?4)");
-        it.bindAll(1000 + i, QStringLiteral("ITE%1").arg(1000 + i), QStringLiteral("Shelf item %1").arg(i),
-                   QStringLiteral("A description long enough to fill the pages of the item table %1").arg(i));
-        EXPECT_TRUE(it.exec()) << db.errorText().toStdString();
-    }
-    EXPECT_TRUE(tx.commit());
-    return firstDataPage;
-}
-
-// 4 KiB of random bytes at the offset.
-void damageFrom(const QString& path, qint64 offset)
-{
-    damagedfile::writeNoise(path, offset, 4096, 40);
-}
-
-}  // namespace
 
 // Through the start-up the program's main runs: the read of the customer table meets the damage,
 // the user sees the engine's error once, the start-up ends, and the file is left exactly as it was
@@ -68,12 +24,13 @@ TEST(DamagedDatabase, StartUpMeetingDamageInTheMiddleEndsAndLeavesTheFileUnchang
     ScriptedMessages messages;
     TempInstall install;
     ASSERT_TRUE(install.opened());
-    const qint64 offset = fillShop();
+    const qint64 offset = damagedfile::fillShop();
+    ASSERT_GE(offset, 0) << App::RSysDB().errorText().toStdString();
     App::Event_Close();
     const qint64 size = QFileInfo(install.databasePath()).size();
     ASSERT_GT(offset, size / 4);  // the middle of the file, not its schema page
     ASSERT_LT(offset + 4096, size * 3 / 4);
-    damageFrom(install.databasePath(), offset);
+    ASSERT_TRUE(damagedfile::writeNoise(install.databasePath(), offset, 4096, 40));  // 4 KiB of random bytes
     const QByteArray before = fileHash(install.databasePath());
     const QStringList filesBefore = QDir(install.folder()).entryList(QDir::Files);
 

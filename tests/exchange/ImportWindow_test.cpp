@@ -51,6 +51,15 @@ protected:
 
     static void pressImport(frmDataImport* w) { QTest::mouseClick(w->cmdImport, Qt::LeftButton); }
 
+    // Each dialog shown, as its message and its explanation.
+    QStringList dialogTexts() const
+    {
+        QStringList texts;
+        for (const MessageDialogRequest& d : messages.dialogs())
+            texts << d.message << d.explanation;
+        return texts;
+    }
+
     // What the database holds of the tables an item import writes.
     static QList<qint64> itemTables()
     {
@@ -131,10 +140,9 @@ TEST_F(ImportWindow, AHeadingRowIsRefusedByNumberAndColumnUntilTheUserDeletesIt)
 
     pressImport(w);
     EXPECT_EQ(w->Listbox1->ListIndex(), 0);
-    ASSERT_EQ(messages.dialogs().size(), 1u);
-    EXPECT_EQ(messages.dialogs()[0].message,
-              "Row 1, column \"ID\": the cell must hold a whole number from 1 to 2147483647.");
-    EXPECT_EQ(messages.dialogs()[0].explanation, "Nothing was imported.");
+    EXPECT_EQ(dialogTexts(),
+              (QStringList{"Row 1, column \"ID\": the cell must hold a whole number from 1 to 2147483647.",
+                           "Nothing was imported."}));
     EXPECT_EQ(itemTables(), before);
 
     // A bad cell further down stops the whole grid as well.
@@ -159,9 +167,8 @@ TEST_F(ImportWindow, ARentRowAboveOneUnitShowsTheRentalMessage)
     load(w, "rent.csv", kItems + "1600;;Big tent;3;0;;;2;0;0;;FIFO;TAXABLE;1;0;;0;;30;;0;;0\n");
     pressImport(w);
     EXPECT_EQ(w->Listbox1->ListIndex(), 6);
-    ASSERT_EQ(messages.dialogs().size(), 1u);
-    EXPECT_EQ(messages.dialogs()[0].message, "The rental item qty cannot be larger than 1 ?");
-    EXPECT_EQ(messages.dialogs()[0].explanation, "All item for rental must have their own item ID");
+    EXPECT_EQ(dialogTexts(), (QStringList{"The rental item qty cannot be larger than 1 ?",
+                                          "All item for rental must have their own item ID"}));
     EXPECT_EQ(count("select count(*) from item_master"), 0);
 }
 
@@ -173,9 +180,8 @@ TEST_F(ImportWindow, ItemsCreateTheirReferencesAndOpeningStockAndASecondImportAd
     load(w, "items.txt", kItems);
     pressImport(w);
     // The row of the existing item is skipped, and the user is told which.
-    ASSERT_EQ(messages.dialogs().size(), 1u);
-    EXPECT_EQ(messages.dialogs()[0].message, "5 of 6 items were stored.");
-    EXPECT_EQ(messages.dialogs()[0].explanation, "Skipped because its ID exists already: 1000.");
+    EXPECT_EQ(dialogTexts(), (QStringList{"5 of 6 items were stored.",
+                                          "Skipped because its ID exists already: 1000."}));
     EXPECT_EQ(w->Listbox1->ListCount(), 6);
 
     EXPECT_EQ(row("select item_code, item_Name, item_type, Rel_item_group_no, stock_in_hand, costing_type, taxtype, "
@@ -220,10 +226,9 @@ TEST_F(ImportWindow, ItemsCreateTheirReferencesAndOpeningStockAndASecondImportAd
     const QList<qint64> after = itemTables();
     messages.clear();
     pressImport(w);
-    ASSERT_EQ(messages.dialogs().size(), 1u);
-    EXPECT_EQ(messages.dialogs()[0].message, "No item was stored.");
-    EXPECT_EQ(messages.dialogs()[0].explanation,
-              "Skipped because their ID exists already: 1500, 1501, 1502, 1503, 1000, 1504.");
+    EXPECT_EQ(dialogTexts(),
+              (QStringList{"No item was stored.",
+                           "Skipped because their ID exists already: 1500, 1501, 1502, 1503, 1000, 1504."}));
     EXPECT_EQ(itemTables(), after);
 }
 
@@ -242,9 +247,8 @@ TEST_F(ImportWindow, CustomersGetTheFixedValuesAndExistingIdsAreSkipped)
          "1200;Dup\r\n");
     ASSERT_EQ(w->lbCustomerList->ListCount(), 4);
     pressImport(w);
-    ASSERT_EQ(messages.dialogs().size(), 1u);
-    EXPECT_EQ(messages.dialogs()[0].message, "2 of 4 customers were stored.");
-    EXPECT_EQ(messages.dialogs()[0].explanation, "Skipped because their ID exists already: 1000, 1200.");
+    EXPECT_EQ(dialogTexts(), (QStringList{"2 of 4 customers were stored.",
+                                          "Skipped because their ID exists already: 1000, 1200."}));
     EXPECT_EQ(count("select count(*) from customer_master"), 3);
     EXPECT_EQ(row("select Customer_Code, Customer_Name, Customer_Address, customer_comments, "
                   "customer_shipping_state, Country_ID, Payment_Term_ID, foreign_currency_flag, currency_code, "
@@ -297,9 +301,8 @@ TEST_F(ImportWindow, ABigBatchIsOneTransaction)
     exec("DROP TRIGGER refuse_last");
     messages.clear();
     pressImport(w);
-    ASSERT_EQ(messages.dialogs().size(), 1u);
-    EXPECT_EQ(messages.dialogs()[0].message, "Import items process success");
-    EXPECT_EQ(messages.dialogs()[0].explanation, "3000 items were stored.");
+    EXPECT_EQ(dialogTexts(), (QStringList{"Import items process success",
+                                          "3000 items were stored."}));
     EXPECT_EQ(itemTables(), QList<qint64>({rows, 50, 6, 0, 0, rows, 2 * rows}));
 }
 
@@ -370,10 +373,9 @@ TEST_F(ImportWindow, AfterARefusedFileImportHasNothingToImportAndSaysSo)
         EXPECT_EQ(grid->ListCount(), 0) << "the earlier file's rows are gone";
 
         pressImport(w);
-        ASSERT_EQ(messages.dialogs().size(), 1u);
-        EXPECT_EQ(messages.dialogs()[0].message, "There is nothing to import.");
-        EXPECT_EQ(messages.dialogs()[0].explanation,
-                  "Open a file first: its rows are shown in the grid and imported from there.");
+        EXPECT_EQ(dialogTexts(),
+                  (QStringList{"There is nothing to import.",
+                               "Open a file first: its rows are shown in the grid and imported from there."}));
         EXPECT_EQ(itemTables(), QList<qint64>({0, 0, 0, 0, 0, 0, 0}));
         EXPECT_EQ(count("select count(*) from customer_master"), 0);
 

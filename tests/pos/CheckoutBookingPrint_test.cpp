@@ -41,23 +41,6 @@ protected:
         for (QLabel* l : {screen->lbSubTotal, screen->lbTotalAmt, screen->lbBalanceAmt})
             l->setText("20.00");
     }
-
-    // The payment window: cash, the deposit typed over the balance, Pay.
-    ModalStep payDeposit(const QString& amount)
-    {
-        return {named("frmPayment"), [this, amount](QWidget* w) {
-                    auto* pay = static_cast<frmPayment*>(w);
-                    click(pay->lbCash);
-                    pay->txtPaymentAmount->selectAll();
-                    QTest::keyClicks(pay->txtPaymentAmount, amount);
-                    click(pay->lbPay);
-                }};
-    }
-
-    ModalStep answer(const QString& message, const QString& button)
-    {
-        return {messageSaying(message), [this, button](QWidget* box) { click(buttonCaptioned(box, button)); }};
-    }
 };
 
 }  // namespace
@@ -68,7 +51,7 @@ TEST_P(CheckoutBookingPrint, PreviewsTheBookingWithItsDepositAndPrintsDirectlyIn
     RecordingOutput output;
     listABooking();
     runWithModals({answer("Do you confirm to create this booking now ?", "Confirm"),
-                   answer("Pay the deposit right now ?", "Pay"), payDeposit("8"),
+                   answer("Pay the deposit right now ?", "Pay"), pay(&frmPayment::lbCash, "8"),
                    answer("Do you want to print the booking with receipt now ?", "Preview")},
                   [&] { click(screen->cmdCheckOut); });
     flushDeletes();
@@ -101,7 +84,7 @@ TEST_P(CheckoutBookingPrint, PreviewsTheBookingWithItsDepositAndPrintsDirectlyIn
     itemtest::exec("update company_master set initalSetup = 1 where company_id = 100");
     screen->set_Form_Start_Over();
     listABooking();
-    runWithModals({payDeposit("5")}, [&] { click(screen->cmdCheckOut); });
+    runWithModals({pay(&frmPayment::lbCash, "5")}, [&] { click(screen->cmdCheckOut); });
     flushDeletes();
     EXPECT_EQ(itemtest::count("select count(*) from receipt_master where receipt_to_code = 'BKG1001'"), 1);
     ASSERT_EQ(output.printed.size(), 1u);

@@ -37,14 +37,6 @@ protected:
         logIn();
     }
 
-    // A barcode typed (as a scanner does) into the search box and Return.
-    void scan(const QString& barcode)
-    {
-        type(screen->txtProdSearch, barcode);
-        QTest::keyClick(screen->txtProdSearch, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-
     // The scan opened the add-line dialog over the screen: the quantity typed in, then "Add"; the
     // dialog closes and the search box has the focus again.
     void addWithDialog(const QString& qty)

@@ -25,7 +25,7 @@ void damageRootPageOf(const QString& path, const char* table)
             .toLongLong();
     const qint64 pageSize = itemtest::value("PRAGMA page_size").toLongLong();
     ASSERT_GT(root, 1);
-    damagedfile::writeNoise(path, (root - 1) * pageSize, int(pageSize), 11);
+    ASSERT_TRUE(damagedfile::writeNoise(path, (root - 1) * pageSize, int(pageSize), 11));
 }
 
 // Whatever meets the damage, the program's own watch ends it; here the ending is recorded.
@@ -69,7 +69,6 @@ protected:
         setMode("By Barcode");
         logIn();
     }
-
 };
 
 using DamageOnAnotherThreadTest = DamageWatch<LinesTest>;
@@ -78,9 +77,7 @@ using DamageOnAnotherThreadTest = DamageWatch<LinesTest>;
 
 TEST_F(DamagedCheckoutTest, TheDamageIsShownOnceNothingOfTheInvoiceIsStoredAndNoLaterWriteReachesTheFile)
 {
-    QTest::keyClicks(screen->txtProdSearch, "BC2002");
-    QTest::keyClick(screen->txtProdSearch, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    scan("BC2002");
     ASSERT_NE(frmInvAddItem::existing(), nullptr);
     click(frmInvAddItem::existing()->cmdAdd);
     QCoreApplication::processEvents();

@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 class EndToEndTest : public LinesTest {
 protected:
@@ -48,6 +47,14 @@ protected:
         click(field);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, text);
+    }
+
+    // A barcode typed (as a scanner does) into the search box and Return.
+    void scan(const QString& barcode)
+    {
+        type(screen->txtProdSearch, barcode);
+        QTest::keyClick(screen->txtProdSearch, Qt::Key_Return);
+        QCoreApplication::processEvents();
     }
 
     // The owner logs in through the log-in window over the screen; the search box then has the focus.
@@ -103,8 +110,8 @@ protected:
     }
 
     // Steps run one after the other, each once the active modal widget is the one it waits for,
-    // from a timer while the modal loops run. A step that is never reached, or a modal window left
-    // standing, is reported and every window but the screen is hidden so the loops end.
+    // while the modal loops run (asuser::drive). A step that is never reached, or a modal window
+    // left standing, is reported and every window but the screen is hidden so the loops end.
     struct ModalStep {
         std::function<bool(QWidget*)> match;
         std::function<void(QWidget*)> act;
@@ -112,52 +119,18 @@ protected:
 
     void runWithModals(const std::vector<ModalStep>& steps, const std::function<void()>& start)
     {
-        // The poll outlives this call when a test gives up on it: its state is shared, never a
-        // reference into this frame.
-        struct State {
-            std::vector<ModalStep> steps;
-            size_t next = 0;
-            int idle = 0;
-            bool stopped = false;
-            std::function<void()> poll;
-        };
-        auto state = std::make_shared<State>();
-        state->steps = steps;
-        const std::weak_ptr<State> weak = state;
-        const auto stuck = [this](State& s) {
-            ADD_FAILURE() << "stuck before step " << s.next << " with modal \"" << modalName().toStdString()
-                          << "\", visible: " << visibleWindows().join(',').toStdString();
-            s.stopped = true;
+        std::vector<asuser::Step> script;
+        for (const ModalStep& step : steps)
+            script.push_back({[match = step.match] {
+                                  QWidget* m = QApplication::activeModalWidget();
+                                  return m && match(m);
+                              },
+                              [act = step.act] { act(QApplication::activeModalWidget()); }});
+        const QString stuck = asuser::drive(script, start, {screen});
+        if (!stuck.isEmpty()) {
+            ADD_FAILURE() << stuck.toStdString();
             rescue();
-        };
-        state->poll = [weak, stuck] {
-            const std::shared_ptr<State> s = weak.lock();
-            if (!s || s->stopped)
-                return;
-            QWidget* m = QApplication::activeModalWidget();
-            if (s->next < s->steps.size() && m && s->steps[s->next].match(m)) {
-                s->idle = 0;
-                const size_t step = s->next++;
-                QTimer::singleShot(10, s->poll);  // before acting: the act may open the next loop
-                s->steps[step].act(m);
-                return;
-            }
-            if (s->next == s->steps.size() && !m) {
-                s->stopped = true;
-                return;
-            }
-            if (++s->idle > 500) {
-                stuck(*s);
-                return;
-            }
-            QTimer::singleShot(10, s->poll);
-        };
-        QTimer::singleShot(10, state->poll);
-        start();
-        if (!waitFor([&] { return state->stopped; }) && !state->stopped)
-            stuck(*state);
-        state->stopped = true;
-        state->poll = nullptr;  // the pending copies hold only the weak state
+        }
     }
 
     void rescue()

@@ -39,15 +39,24 @@ protected:
     // Closed, and its closing finished: the focus has gone back somewhere.
     static bool termsWindowGone() { return !frmPaymentTermsMaster::existing() && QApplication::focusWidget(); }
 
-    // Types a name into the payment-terms window, notes what it showed, and leaves it by its "Exit".
-    // Noted first: the click's event processing may already run the next step.
-    static void useTermsWindow(QStringList& seen)
+    // The term list is the active modal window: its "Go to modify term".
+    static asuser::Step goToModifyTerm()
     {
-        frmPaymentTermsMaster* w = frmPaymentTermsMaster::existing();
-        asuser::click(w->txtPayment_Terms_Name);
-        asuser::type(w, "Net 45");
-        seen << QStringLiteral("terms: %1, %2").arg(w->txtPayment_Terms_Name->text(), asuser::focusAndModal());
-        asuser::click(w->cmdExit);
+        return {[] { return activeModal("frmPaymentTermSearchList"); },
+                [] { asuser::click(frmPaymentTermSearchList::existing()->cmdPaymentTermEdit); }};
+    }
+    // The payment-terms window takes input: a name typed into it, what it showed noted, and its
+    // "Exit". Noted first: the click's event processing may already run the next step.
+    static asuser::Step useTermsWindow(QStringList& seen)
+    {
+        return {[] { return termsWindow() != nullptr; }, [&seen] {
+                    frmPaymentTermsMaster* w = frmPaymentTermsMaster::existing();
+                    asuser::click(w->txtPayment_Terms_Name);
+                    asuser::type(w, "Net 45");
+                    seen << QStringLiteral("terms: %1, %2")
+                                .arg(w->txtPayment_Terms_Name->text(), asuser::focusAndModal());
+                    asuser::click(w->cmdExit);
+                }};
     }
     static QString afterwards() { return asuser::visibleWindows() + QStringLiteral(", ") + asuser::focusAndModal(); }
 };
@@ -60,9 +69,8 @@ TEST_F(ModalOpeners, GoToModifyTermOpensAWindowThatTakesInputAndTheListTakesItBa
     QStringList seen;
     const QString stuck = asuser::drive(
         {
-            {[] { return activeModal("frmPaymentTermSearchList"); },
-             [] { asuser::click(frmPaymentTermSearchList::existing()->cmdPaymentTermEdit); }},
-            {[] { return termsWindow() != nullptr; }, [&] { useTermsWindow(seen); }},
+            goToModifyTerm(),
+            useTermsWindow(seen),
             {[] { return termsWindowGone(); },
              [&] {
                  seen << afterwards();
@@ -90,8 +98,7 @@ TEST_F(ModalOpeners, ATermsWindowLeftOpenJoinsTheNextListThatShowsIt)
     QStringList seen;
     const QString stuck = asuser::drive(
         {
-            {[] { return activeModal("frmPaymentTermSearchList"); },
-             [] { asuser::click(frmPaymentTermSearchList::existing()->cmdPaymentTermEdit); }},
+            goToModifyTerm(),
             {[] { return termsWindow() != nullptr; },
              [] { asuser::click(frmPaymentTermSearchList::existing()->cmdExit); }},  // both take input
             {[] { return !frmPaymentTermSearchList::existing() && !QApplication::activeModalWidget(); },
@@ -99,9 +106,8 @@ TEST_F(ModalOpeners, ATermsWindowLeftOpenJoinsTheNextListThatShowsIt)
                  seen << afterwards();
                  asuser::click(screen->lbPaymentTermName);
              }},
-            {[] { return activeModal("frmPaymentTermSearchList"); },
-             [] { asuser::click(frmPaymentTermSearchList::existing()->cmdPaymentTermEdit); }},
-            {[] { return termsWindow() != nullptr; }, [&] { useTermsWindow(seen); }},
+            goToModifyTerm(),
+            useTermsWindow(seen),
             {[] { return termsWindowGone(); },
              [&] {
                  seen << afterwards();

@@ -39,9 +39,7 @@ protected:
     // A barcode scanned into the search box; the add-line dialog takes one unit with "Add".
     void scanOne(const QString& barcode)
     {
-        type(screen->txtProdSearch, barcode);
-        QTest::keyClick(screen->txtProdSearch, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        scan(barcode);
         QPointer<frmInvAddItem> d = frmInvAddItem::existing();
         ASSERT_NE(d, nullptr);
         type(d->txtInv_Qty, "1");
@@ -270,7 +268,7 @@ TEST_F(MoneyToTheCentEndToEndTest, CompoundTaxEndingInAThirdOfACentIsPaidToExact
     ListBox* list = groups->lbTaxGroupList;
     const int row = rowShowing(list, 0, "1000");
     ASSERT_GE(row, 0);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 1)).center());
+    clickRow(list, row, true);
     QCoreApplication::processEvents();
     EXPECT_TRUE(groups.isNull() || !groups->isVisible());
     EXPECT_EQ(screen->lbTaxAmt->text(), "2.33");

@@ -57,7 +57,6 @@ protected:
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << modalName().toStdString();
         EXPECT_EQ(visibleWindows(), QStringList{"frmSalesInvoice"});
     }
-
 };
 
 }  // namespace

@@ -108,14 +108,6 @@ owner_log_in
 only_sales_screen "the log-in"
 INVOICE_CAPTION=$(form_name_pixels)
 
-# Fails when a window besides the sales screen and CURRENT (the window of the top button NAME) is
-# open.
-only_screen_and_current() {
-  local left
-  left=$(visible_windows | grep -v "^$SCREEN " | grep -v "^$CURRENT " | tr '\n' ';')
-  [ -z "$left" ] || fail "windows left open besides the sales screen and \"${TOP_TITLE[$1]}\": $left"
-}
-
 # Each top button's window is closed with its own Exit and the next top button clicked at once.
 CHAIN=(Report Item Customer Vendor Calendar Report)
 step "\"${CHAIN[0]}\" on the sales screen"
@@ -127,7 +119,7 @@ for ((i = 1; i < ${#CHAIN[@]}; i++)); do
   close_then_click "$CURRENT" "$(exit_of "$CURRENT" "$from")" "$to"
   expect_top_window "$to" "the window \"${TOP_TITLE[$from]}\" closed"
   CURRENT=$OPENED
-  only_screen_and_current "$to"
+  only_sales_screen_and "$CURRENT" "\"${TOP_TITLE[$to]}\""
 done
 
 # The same while the program is still busy: it is held (SIGSTOP) while both clicks are made, so the
@@ -146,16 +138,13 @@ for pair in "Report Item" "Item Report" "Report Vendor" "Vendor Report" "Report 
   busy_close_then_click "$CURRENT" "$(exit_of "$CURRENT" "$from")" "$to"
   expect_top_window "$to" "the window \"${TOP_TITLE[$from]}\" closed while the program was busy"
   CURRENT=$OPENED
-  only_screen_and_current "$to"
+  only_sales_screen_and "$CURRENT" "\"${TOP_TITLE[$to]}\""
 done
 
 step "\"Exit\" of the report window, then \"BKG/QUO\" at once"
 close_then_click "$CURRENT" "$(exit_of "$CURRENT" Report)" BKG
-deadline=$((SECONDS + 5))
-until [ "$(form_name_pixels)" != "$INVOICE_CAPTION" ]; do
-  [ $SECONDS -le $deadline ] || fail "the click on \"BKG/QUO\" right after the report window closed did nothing"
-  sleep 0.1
-done
+wait_change 5 "$INVOICE_CAPTION" "the click on \"BKG/QUO\" right after the report window closed did nothing" \
+  form_name_pixels
 only_sales_screen "the switch to bookings"
 click "$SCREEN" "${TOP_X[Invoice]}" $((TOP + 42))
 deadline=$((SECONDS + 5))

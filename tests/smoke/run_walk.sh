@@ -62,15 +62,6 @@ preview_pixels() {
   window_pixels "$REPORT" 34 38 661 454
 }
 
-# Waits up to 10s for the preview to show something else than BEFORE; fails with REASON otherwise.
-wait_preview_change() {
-  local before=$1 reason=$2 deadline=$((SECONDS + 10))
-  until [ "$(preview_pixels)" != "$before" ]; do
-    [ $SECONDS -le $deadline ] || fail "$reason"
-    sleep 0.2
-  done
-}
-
 # ---- the run ----------------------------------------------------------------------------------------
 
 check_tools
@@ -110,11 +101,8 @@ FILE_DIALOG=$FOUND
 LISTED=$(window_pixels "$FILE_DIALOG" 0 0 400 300)
 type_text "$RUN/program"   # into its name field, which has the focus: the folder of the database files
 press Return
-deadline=$((SECONDS + 10))
-until [ "$(window_pixels "$FILE_DIALOG" 0 0 400 300)" != "$LISTED" ]; do
-  [ $SECONDS -le $deadline ] || fail "the file dialog shows no other folder 10s after its path was typed"
-  sleep 0.2
-done
+wait_change 10 "$LISTED" "the file dialog shows no other folder 10s after its path was typed" \
+  window_pixels "$FILE_DIALOG" 0 0 400 300
 sleep 0.5                  # the listing is painted; its entries have been looked at
 click "$FILE_DIALOG" 312 250   # into its file list: the name field's completion list closes
 press Escape
@@ -168,8 +156,7 @@ no_new_window "the category's \"Process\""
 step "\"Exit\" in the category window"
 click "$CATEGORY" 552 385  # cmdExit
 wait_gone "$CATEGORY" "the category window" 10
-LEFT=$(visible_windows | grep -v "^$SCREEN " | grep -v "^$ITEM " | tr '\n' ';')
-[ -z "$LEFT" ] || fail "windows left open besides the sales screen and the item card: $LEFT"
+only_sales_screen_and "$ITEM" "the item card"
 
 step "checking the stored category"
 smoke_db category "$CATEGORY_NAME" || fail "the category is not stored"
@@ -215,7 +202,7 @@ BLANK=$(preview_pixels)
 remember_windows
 click "$REPORT" 848 518    # cmdSearch: the customer list is laid out in the preview
 no_new_window "the report's \"Search\""
-wait_preview_change "$BLANK" "the preview still shows nothing 10s after \"Search\""
+wait_change 10 "$BLANK" "the preview still shows nothing 10s after \"Search\"" preview_pixels
 
 step "choosing the item list report"
 choose_entry "$REPORT" 875 52 7 "report types"   # pmReportType: "Item List" ("Item List 1", A4)
@@ -225,7 +212,7 @@ BEFORE=$(preview_pixels)
 remember_windows
 click "$REPORT" 848 518    # cmdSearch: the first page shows while the rest is laid out
 no_new_window "the item list's \"Search\""
-wait_preview_change "$BEFORE" "the item list's first page is not shown 10s after \"Search\""
+wait_change 10 "$BEFORE" "the item list's first page is not shown 10s after \"Search\"" preview_pixels
 
 step "the wheel over the item list's pages"
 TOP_OF_LIST=$(preview_pixels)
@@ -291,8 +278,7 @@ type_text "Net 45"
 step "\"Exit\" in the payment terms window"
 click "$TERMS" 607 319     # cmdExit
 wait_gone "$TERMS" "the payment terms window" 10
-LEFT=$(visible_windows | grep -v "^$SCREEN " | grep -v "^$TERM_LIST " | tr '\n' ';')
-[ -z "$LEFT" ] || fail "windows left open besides the sales screen and the term list: $LEFT"
+only_sales_screen_and "$TERM_LIST" "the term list"
 
 step "the term list takes the keys again: Esc closes it"
 press Escape

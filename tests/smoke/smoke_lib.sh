@@ -218,6 +218,13 @@ only_sales_screen() {
   program_windows | grep -qx "$SCREEN" || fail "the sales screen is not visible after $after"
 }
 
+# Fails when a window besides the sales screen and window ID (WHAT names it) is visible.
+only_sales_screen_and() {
+  local id=$1 what=$2 left
+  left=$(visible_windows | grep -v "^$SCREEN " | grep -v "^$id " | tr '\n' ';')
+  [ -z "$left" ] || fail "windows left open besides the sales screen and $what: $left"
+}
+
 # The id of the one visible window with this exact title, or a failure.
 window_by_title() {
   local n
@@ -357,6 +364,17 @@ owner_log_in() {
 window_pixels() {
   local id=$1 px=$2 py=$3 pw=$4 ph=$5
   x import -window "$id" -crop "${pw}x${ph}+${px}+${py}" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+# Waits up to SECONDS for COMMAND (with its arguments) to print something else than BEFORE; fails
+# with REASON otherwise.
+wait_change() {
+  local before=$2 reason=$3 deadline=$((SECONDS + $1))
+  shift 3
+  until [ "$("$@")" != "$before" ]; do
+    [ $SECONDS -le $deadline ] || fail "$reason"
+    sleep 0.2
+  done
 }
 
 # Remembers the program's visible windows; wait_new then waits for one that is not among them.
