@@ -16,6 +16,7 @@
 #include "records/modDataType_reference.h"
 #include "exchange/frmDataExport.h"
 #include "exchange/frmDataImport.h"
+#include "support/Drops.h"
 #include "support/OutsideReader.h"
 #include "support/ProcLocks.h"
 #include "support/TestEnv.h"
@@ -278,29 +279,6 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, EveryFileDialog, ::testing::ValuesIn(dialogCas
 
 // ---- paths that reach the picture and file checks without the dialog ------------------------------------
 
-void dropOnItemWell(ImageWell* well, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(well, &enter);
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(well, &drop);
-}
-
-void dropOnCompanyWell(QWidget* well, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    // Straight to the well: the application passes a drop on only while a drag is under way.
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    static_cast<QObject*>(well)->event(&enter);
-    if (!enter.isAccepted())
-        return;
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    static_cast<QObject*>(well)->event(&drop);
-}
-
 TEST_F(DatabaseFileLocks, DroppedDatabaseFilesAreRefusedBeforeTheyAreOpened)
 {
     QTemporaryDir elsewhere;
@@ -319,8 +297,8 @@ TEST_F(DatabaseFileLocks, DroppedDatabaseFilesAreRefusedBeforeTheyAreOpened)
     for (const QString& path : dropped) {
         SCOPED_TRACE(path.toStdString());
         messages.clear();
-        dropOnItemWell(card->imgItem, path);
-        dropOnCompanyWell(company->imgCompanyLogo, path);
+        drops::dropFile(card->imgItem, path);
+        drops::dropFile(company->imgCompanyLogo, path);
         // The item well takes any file to look at its type; the logo well only names of pictures.
         const QStringList expected = FileTypes::isPictureWellFile(path)
                                          ? QStringList{DatabaseFiles::refusal(), DatabaseFiles::refusal()}
@@ -330,7 +308,7 @@ TEST_F(DatabaseFileLocks, DroppedDatabaseFilesAreRefusedBeforeTheyAreOpened)
         EXPECT_TRUE(company->imgCompanyLogo->pixmap().isNull());
     }
     // A picture beside them is still taken.
-    dropOnItemWell(card->imgItem, install.path("shelf.png"));
+    drops::dropFile(card->imgItem, install.path("shelf.png"));
     EXPECT_TRUE(card->imgItem->hasImage());
     expectDatabaseKept("after the drops");
 }

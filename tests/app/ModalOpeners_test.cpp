@@ -125,8 +125,9 @@ TEST(ModalOpeners, TheWindowOpenedTakesInputAndTheModalWindowTakesItBackWhenItCl
                        .toStdString()));
         EXPECT_EQ(asuser::visibleWindows(), "home");
         // Once closed, a window of the main window belongs to it again.
-        if (c.ownParent)
+        if (c.ownParent) {
             EXPECT_EQ(second.window->windowHandle()->transientParent(), home.windowHandle());
+        }
     }
 }
 

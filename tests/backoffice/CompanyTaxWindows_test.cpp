@@ -11,6 +11,7 @@
 #include "backoffice/frmTaxMaster.h"
 #include "data/TaxTestData.h"
 #include "data/modDBE_company.h"
+#include "support/Drops.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,16 +65,6 @@ protected:
         const QString path = install.path(QString::fromLatin1(name));
         EXPECT_TRUE(img.save(path));
         return path;
-    }
-    static void drop(QWidget* well, QMimeData* data)
-    {
-        // Straight to the well: the application passes a drop on only while a drag is under way.
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        static_cast<QObject*>(well)->event(&enter);
-        if (!enter.isAccepted())
-            return;
-        QDropEvent event(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        static_cast<QObject*>(well)->event(&event);
     }
     static QVariant stored(const QString& sql)
     {
@@ -176,7 +167,7 @@ TEST_F(ConfigWindowsTest, LogoDropsByFileExtensionOrPicture)
         return m;
     };
     std::unique_ptr<QMimeData> tall(mime(picture("tall.jpg", 200, 400)));
-    drop(w->imgCompanyLogo, tall.get());
+    drops::drop(w->imgCompanyLogo, tall.get());
     EXPECT_EQ(w->imgCompanyLogo->pixmap().size(), QSize(34, 68));
 
     // A file of another kind changes nothing; a picture file that does not decode empties the well.
@@ -185,21 +176,21 @@ TEST_F(ConfigWindowsTest, LogoDropsByFileExtensionOrPicture)
     text.write("hello");
     text.close();
     std::unique_ptr<QMimeData> notes(mime(text.fileName()));
-    drop(w->imgCompanyLogo, notes.get());
+    drops::drop(w->imgCompanyLogo, notes.get());
     EXPECT_EQ(w->imgCompanyLogo->pixmap().size(), QSize(34, 68));
     QFile broken(install.path("broken.png"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
     std::unique_ptr<QMimeData> bad(mime(broken.fileName()));
-    drop(w->imgCompanyLogo, bad.get());
+    drops::drop(w->imgCompanyLogo, bad.get());
     EXPECT_TRUE(w->imgCompanyLogo->pixmap().isNull());
 
     QMimeData image;
     QImage square(50, 50, QImage::Format_RGB32);
     square.fill(Qt::green);
     image.setImageData(square);
-    drop(w->imgCompanyLogo, &image);
+    drops::drop(w->imgCompanyLogo, &image);
     EXPECT_EQ(w->imgCompanyLogo->pixmap().size(), QSize(68, 68));
 }
 

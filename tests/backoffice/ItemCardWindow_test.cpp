@@ -3,6 +3,7 @@
 #include "backoffice/frmColorMaster.h"
 #include "backoffice/frmFamilyMaster.h"
 #include "backoffice/frmSizeMaster.h"
+#include "support/Drops.h"
 
 #include <QBuffer>
 #include <QDropEvent>
@@ -50,18 +51,6 @@ QByteArray storedPictureBytes(int itemId)
 void writePicture(const QString& path, int w, int h, const char* format)
 {
     ASSERT_TRUE(testPicture(w, h).save(path, format));
-}
-
-// Drops the file on the well as a file manager would.
-void dropFile(ImageWell* well, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(well, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(well, &drop);
 }
 
 }  // namespace
@@ -218,7 +207,7 @@ TEST_F(ItemWindows, APictureDroppedOrBrowsedIsStoredAsTheThumbnailAndClearStores
 
     frmItemMaster* card = openCard();
     QTest::keyClicks(card->txtItem_Name, "Kite");
-    dropFile(card->imgItem, wide);
+    ASSERT_TRUE(drops::dropFile(card->imgItem, wide));
     EXPECT_EQ(card->imgItem->Image().size(), QSize(180, 135));
     click(card->cmdProcess);
     ASSERT_EQ(card->txtItem_ID->text(), "1000");
@@ -241,13 +230,13 @@ TEST_F(ItemWindows, APictureDroppedOrBrowsedIsStoredAsTheThumbnailAndClearStores
     frmItemMaster::setOpenFileDialog([](QWidget*, const QString&) { return QString(); });
     click(card->cmdBrowse);
     EXPECT_EQ(card->imgItem->Image().size(), QSize(135, 180));
-    dropFile(card->imgItem, bmp);
+    ASSERT_TRUE(drops::dropFile(card->imgItem, bmp));
     EXPECT_EQ(card->imgItem->Image().size(), QSize(180, 120));
-    dropFile(card->imgItem, pict);
+    ASSERT_TRUE(drops::dropFile(card->imgItem, pict));
     EXPECT_FALSE(card->imgItem->hasImage());
 
     // Clear, then Process: stored without a picture, and a reload shows none.
-    dropFile(card->imgItem, wide);
+    ASSERT_TRUE(drops::dropFile(card->imgItem, wide));
     click(card->cmdClearImage);
     EXPECT_FALSE(card->imgItem->hasImage());
     click(card->cmdProcess);

@@ -186,8 +186,9 @@ TEST_F(ReportWindowSlices, ClosingTheWindowMidBuildDropsTheBuild)
 
     QTest::mouseClick(w->cmdExit, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
-    if (engine)
+    if (engine) {
         EXPECT_FALSE(engine->isBuilding());
+    }
     QTest::qWait(20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(engine.isNull());
