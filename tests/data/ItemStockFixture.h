@@ -19,6 +19,19 @@ inline SqlConnection& db() { return App::RSysDB(); }
 using dbtest::exec;
 using dbtest::queryPlan;
 
+// The shop's company row that checkout and its papers read: its name and currency, the paper its
+// documents print on, whether quantities and amounts show decimals, and an e-mail address if given.
+inline void insertShop(const QString& paper, bool decimals, const QString& email = QString(), bool setUpDone = false)
+{
+    exec(QStringLiteral("insert into company_master (company_ID, company_name, Currency_symbol, defaultpapertype, "
+                        "initalSetup, qtyDigits, amountDigits, company_email, prefixID) values (100, 'Tavlora Shop', "
+                        "'EUR', '%1', %2, %3, %3, %4, 0)")
+             .arg(paper)
+             .arg(setUpDone ? 1 : 0)
+             .arg(decimals ? 1 : 0)
+             .arg(email.isEmpty() ? QStringLiteral("null") : QStringLiteral("'%1'").arg(email)));
+}
+
 // A plain item as the item card would store it.
 inline modDataType::Item_Master_Structure makeItem(int id, const QString& type = "1", const QString& costing = "FIFO")
 {

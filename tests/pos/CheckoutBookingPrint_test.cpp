@@ -20,10 +20,7 @@ protected:
     void SetUp() override
     {
         EndToEndTest::SetUp();
-        itemtest::exec(QStringLiteral("insert into company_master (company_ID, company_name, Currency_symbol, "
-                                      "defaultpapertype, initalSetup, qtyDigits, amountDigits, prefixID) values "
-                                      "(100, 'Tavlora Shop', 'EUR', '%1', 0, 1, 1, 0)")
-                           .arg(QLatin1String(GetParam().code)));
+        itemtest::insertShop(QLatin1String(GetParam().code), true);
         itemtest::exec("insert into customer_master (Customer_ID, Customer_Code, Customer_Name) "
                        "values (1000, 'CUC1000', 'CASH')");
         itemtest::addItem(2001, "1", "FIFO");

@@ -20,9 +20,7 @@ protected:
     void SetUp() override
     {
         LinesTest::SetUp();
-        itemtest::exec("insert into company_master (company_ID, company_name, Currency_symbol, defaultpapertype, "
-                       "initalSetup, qtyDigits, amountDigits, prefixID) values (100, 'Tavlora Shop', 'EUR', 'A4', 0, "
-                       "0, 0, 0)");
+        itemtest::insertShop("A4", false);
         itemtest::exec("insert into customer_master (Customer_ID, Customer_Code, Customer_Name) values (1000, "
                        "'CUC1000', 'CASH')");
         SqlStatement q = App::RSysDB().prepare("update company_master set defaultpapertype = ?1 where company_id = 100");

@@ -22,9 +22,7 @@ protected:
     {
         EndToEndTest::SetUp();
         // Both acknowledgment-mail options on (copy to the shop, mail to the customer).
-        itemtest::exec("insert into company_master (company_ID, company_name, Currency_symbol, defaultpapertype, "
-                       "initalSetup, qtyDigits, amountDigits, company_email, prefixID) values (100, 'Tavlora Shop', "
-                       "'EUR', '72mm', 0, 1, 1, 'shop@example.com', 0)");
+        itemtest::insertShop("72mm", true, "shop@example.com");
         itemtest::exec("insert into customer_master (Customer_ID, Customer_Code, Customer_Name, Customer_Email) "
                        "values (1000, 'CUC1000', 'CASH', 'cash@example.com')");
 

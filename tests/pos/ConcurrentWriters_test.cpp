@@ -76,9 +76,7 @@ protected:
     {
         LinesTest::SetUp();
         // Quick sale on a paper without a document builder: a checkout asks nothing and prints nothing.
-        itemtest::exec("insert into company_master (company_ID, company_name, Currency_symbol, defaultpapertype, "
-                       "initalSetup, qtyDigits, amountDigits, prefixID) values (100, 'Tavlora Shop', 'EUR', '80mm', "
-                       "1, 0, 0, 0)");
+        itemtest::insertShop("80mm", false, QString(), true);
         itemtest::exec("insert into customer_master (Customer_ID, Customer_Code, Customer_Name) "
                        "values (1000, 'CUC1000', 'CASH')");
         screen->lbUserName->setText("ADMIN");

@@ -61,9 +61,7 @@ protected:
     void SetUp() override
     {
         DamageWatch<EndToEndTest>::SetUp();
-        itemtest::exec("insert into company_master (company_ID, company_name, Currency_symbol, defaultpapertype, "
-                       "initalSetup, qtyDigits, amountDigits, prefixID) values (100, 'Tavlora Shop', 'EUR', '72mm', "
-                       "0, 1, 1, 0)");
+        itemtest::insertShop("72mm", true);
         itemtest::exec("insert into customer_master (Customer_ID, Customer_Code, Customer_Name) values (1000, 'CUC1000', 'CASH')");
         itemtest::addItem(2002, "2");
         setMode("By Barcode");

@@ -21,9 +21,7 @@ protected:
     void SetUp() override
     {
         EndToEndTest::SetUp();
-        itemtest::exec("insert into company_master (company_ID, company_name, Currency_symbol, defaultpapertype, "
-                       "initalSetup, qtyDigits, amountDigits, prefixID) values (100, 'Tavlora Shop', 'EUR', '72mm', "
-                       "0, 0, 0, 0)");
+        itemtest::insertShop("72mm", false);
         itemtest::exec("insert into customer_master (Customer_ID, Customer_Code, Customer_Name) "
                        "values (1000, 'CUC1000', 'CASH')");
         // Non-stock items at awkward prices.
