@@ -17,6 +17,7 @@
 #include "exchange/frmDataExport.h"
 #include "exchange/frmDataImport.h"
 #include "support/Drops.h"
+#include "support/FileDialogWatch.h"
 #include "support/OutsideReader.h"
 #include "support/ProcLocks.h"
 #include "support/TestEnv.h"
@@ -103,13 +104,7 @@ protected:
                               const QString& typed = QString())
     {
         ShownDialog shown;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll.stop();
+        whileFileDialogShows([&] { QTest::mouseClick(button, Qt::LeftButton); }, [&](QFileDialog* dialog) {
             shown.found = true;
             shown.title = dialog->windowTitle();
             shown.folder = dialog->directory().absolutePath();
@@ -147,9 +142,6 @@ protected:
             QWidget* focus = QApplication::focusWidget();
             QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, Qt::Key_Escape);
         });
-        poll.start();
-        QTest::mouseClick(button, Qt::LeftButton);
-        poll.stop();
         shown.closed = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) == nullptr;
         return shown;
     }

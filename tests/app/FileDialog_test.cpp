@@ -1,14 +1,13 @@
 // What a person reads in the program's file dialog: every column of its detail view whole.
 #include "app/widgets/FileDialog.h"
+#include "support/FileDialogWatch.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -30,13 +29,9 @@ TEST(FileDialogView, TheDetailViewShowsSizesTypesAndDatesWhole)
     QDir::setCurrent(folder.path());
 
     bool looked = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
+    QString chosen = QStringLiteral("?");
+    const auto open = [&] { chosen = FileDialog::openFileName(nullptr, QStringLiteral("any (*)")); };
+    whileFileDialogShows(open, [&](QFileDialog* dialog) {
         dialog->setViewMode(QFileDialog::Detail);
         auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         const auto cell = [&](int row, int column) {
@@ -66,9 +61,7 @@ TEST(FileDialogView, TheDetailViewShowsSizesTypesAndDatesWhole)
         dialog->setViewMode(QFileDialog::List);
         dialog->reject();
     });
-    poll.start();
-    EXPECT_TRUE(FileDialog::openFileName(nullptr, QStringLiteral("any (*)")).isEmpty());
-    poll.stop();
+    EXPECT_TRUE(chosen.isEmpty());
     QDir::setCurrent(oldFolder);
     EXPECT_TRUE(looked) << "no detail view with the folder's two entries";
 }
